@@ -1,0 +1,200 @@
+#pragma once
+// One run of the game: the scene and its objects, the frame loop, the clock,
+// timed work, per-run shared state and the services behaviours use.
+//
+// One frame, in this order:
+//   1. physics steps (FixedUpdate, simulate, trigger Enter/Stay/Exit), one per
+//      0.02 s of game time that has passed
+//   2. input and UI events (button clicks, touches on objects)
+//   3. Start for behaviours that have not started, then Update
+//   4. timed work whose time has come (routines, delayed calls, delayed removals)
+//   5. LateUpdate
+//   6. render and the OnGUI overlay (skipped headless)
+//   7. pending removals, then a pending scene load
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/component.hpp"
+#include "engine/core/game_object.hpp"
+#include "engine/core/log.hpp"
+#include "engine/core/routine.hpp"
+#include "engine/core/shared_state.hpp"
+#include "engine/core/time.hpp"
+
+namespace ms {
+
+class Input;
+class PhysicsWorld;
+class Settings;
+class Store;
+
+// Turns a scene name into a builder. Validation happens in Prepare, before the
+// current scene is cleared, so a broken scene file leaves the old scene alone.
+class SceneSource {
+public:
+    virtual ~SceneSource() = default;
+    // Returns a builder, or nothing with `error` set.
+    virtual std::function<void(Game&)> Prepare(std::string_view sceneName, std::string& error) = 0;
+};
+
+class Game {
+public:
+    Game();
+    ~Game();
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
+
+    // --- services ---
+    Time& time() { return time_; }
+    const Time& time() const { return time_; }
+    Log& log() { return log_; }
+    Store& store() { return *store_; }
+    void SetStore(std::unique_ptr<Store> store);
+    Settings& settings() { return *settings_; }
+    Input& input() { return *input_; }
+    PhysicsWorld& physics() { return *physics_; }
+    template <class T>
+    T& Shared() {
+        return shared_.Get<T>();
+    }
+    void SetSceneSource(std::unique_ptr<SceneSource> source) { sceneSource_ = std::move(source); }
+    void SetRenderer(std::function<void(Game&)> renderer) { renderer_ = std::move(renderer); }
+
+    // --- the frame ---
+    void Frame(double realDeltaSeconds, bool render = false);
+    // Queues work for the input and UI step of the next frame (clicks, touches).
+    void QueueEvent(std::function<void()> event) { events_.push_back(std::move(event)); }
+    // The player touches the object: OnPointerDown on its behaviours, next frame.
+    void Touch(GameObject& object);
+    // Runs OnGUI of every live behaviour; called by the renderer's overlay pass.
+    void RunOnGUI();
+
+    // --- objects ---
+    GameObject& CreateObject(std::string name, Transform* parent = nullptr);
+    // A prefab template: kept outside the scene, never active, survives scene loads.
+    GameObject& CreateAsset(std::string name);
+    // Objects created between BeginBuild and EndBuild get their hooks only at
+    // EndBuild, after every field and reference has been set.
+    void BeginBuild() { ++building_; }
+    void EndBuild(const std::vector<GameObject*>& roots);
+
+    GameObject& Instantiate(const GameObject& original);
+    GameObject& Instantiate(const GameObject& original, Transform* parent);
+    GameObject& Instantiate(const GameObject& original, Vec3 position, Quat rotation, Transform* parent = nullptr);
+    // Removal at the end of this frame, or after `delaySeconds` of game time.
+    void Destroy(GameObject& object, double delaySeconds = 0);
+    void Destroy(Component& component, double delaySeconds = 0);
+    void DontDestroyOnLoad(GameObject& object);
+
+    // Active objects only, in creation order. A name with '/' is a path from a root.
+    GameObject* Find(std::string_view nameOrPath) const;
+    GameObject* FindWithTag(std::string_view tag) const;
+    std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag) const;
+    // Any object of the scene, active or not, by path ("/A/B") or by name.
+    GameObject* FindAny(std::string_view nameOrPath) const;
+    template <class T>
+    T* FindObjectOfType(bool includeInactive = false) const {
+        for (auto& o : objects_)
+            if (o && (includeInactive || o->activeInHierarchy()))
+                if (auto* c = o->GetComponent<T>()) return c;
+        return nullptr;
+    }
+    const std::vector<GameObject*>& roots() const { return roots_; }
+    const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
+    std::size_t objectCount() const { return objects_.size(); }
+
+    // --- scenes ---
+    void LoadScene(std::string_view name) { pendingScene_ = std::string(name); }
+    const std::string& sceneName() const { return sceneName_; }
+    // Counts completed scene loads; a runner waits on it.
+    int sceneLoadCount() const { return sceneLoads_; }
+
+    // --- toasts (short on-screen messages) ---
+    void ShowToast(std::string text);
+    const std::vector<std::string>& toasts() const { return toasts_; }
+
+    // --- used by Behaviour ---
+    void StartRoutine(Behaviour& owner, Routine routine);
+    void StopRoutines(Behaviour& owner);
+    void Invoke(Behaviour& owner, std::function<void()> call, double delaySeconds);
+    void CancelInvoke(Behaviour& owner);
+    std::size_t routineCount() const { return routines_.size(); }
+    // --- used by Transform::SetParent and Behaviour::SetEnabled ---
+    void ReparentObject(GameObject& object, Transform* parent);
+    void RefreshBehaviour(Behaviour& behaviour);
+
+private:
+    friend class GameObject;
+    friend class Behaviour;
+
+    struct RoutineEntry {
+        Ref<Behaviour> owner;
+        std::uint32_t epoch;
+        Routine::Handle handle;
+        bool cancelled = false;
+    };
+    struct InvokeEntry {
+        Ref<Behaviour> owner;
+        std::function<void()> call;
+        double due;
+        std::int64_t armedFrame;
+    };
+    struct DelayedRemoval {
+        Ref<Object> target;
+        double due;
+    };
+
+    void RegisterObject(GameObject& object, Transform* parent);
+    void RegisterBehaviour(Behaviour& behaviour, const ComponentType& type);
+    void SetLive(Behaviour& behaviour, bool live, bool objectDeactivated);
+    GameObject& CloneTree(const GameObject& original, Transform* parent, RefRemap& remap);
+    void MarkRemoved(GameObject& object);
+    void RunFixedStep();
+    void RunStarts();
+    void RunTimedWork();
+    void ProcessRemovals();
+    void LoadPendingScene();
+    void ClearScene();
+    void Arm(Routine::Handle h);
+    bool Ready(Routine::promise_type& p) const;
+    bool Advance(Routine::Handle h);  // true once finished
+    template <class F>
+    void ForEachLive(std::vector<Behaviour*>& list, F&& call);
+    void CompactLists();
+
+    Time time_;
+    Log log_;
+    SharedState shared_;
+    std::unique_ptr<Store> store_;
+    std::unique_ptr<Settings> settings_;
+    std::unique_ptr<Input> input_;
+    std::unique_ptr<PhysicsWorld> physics_;
+    std::unique_ptr<SceneSource> sceneSource_;
+    std::function<void(Game&)> renderer_;
+
+    // Declared after the services so objects are deleted first.
+    std::vector<std::unique_ptr<GameObject>> assets_;
+    std::vector<std::unique_ptr<GameObject>> objects_;  // scene objects in creation order
+    std::vector<GameObject*> roots_;
+    std::vector<Behaviour*> update_, lateUpdate_, fixedUpdate_, onGUI_, pendingStart_;
+    bool listsDirty_ = false;
+
+    std::vector<std::function<void()>> events_;
+    std::vector<RoutineEntry> routines_;
+    std::vector<InvokeEntry> invokes_;
+    std::vector<DelayedRemoval> delayedRemovals_;
+    std::vector<Ref<Object>> pendingRemovals_;
+    double fixedAccumulator_ = 0;
+    int building_ = 0;
+
+    std::optional<std::string> pendingScene_;
+    std::string sceneName_;
+    int sceneLoads_ = 0;
+    std::vector<std::string> toasts_;
+};
+
+}  // namespace ms

@@ -1,0 +1,29 @@
+#include "engine/core/log.hpp"
+
+#include <spdlog/spdlog.h>
+
+namespace ms {
+
+namespace {
+// Keeps a long run from growing without bound; old lines are dropped first.
+constexpr std::size_t kMaxKeptLines = 200000;
+}
+
+void Log::Write(LogLevel level, std::string_view text) {
+    if (lines_.size() >= kMaxKeptLines) lines_.erase(lines_.begin(), lines_.begin() + kMaxKeptLines / 2);
+    lines_.push_back({level, std::string(text)});
+    if (!echo_) return;
+    switch (level) {
+        case LogLevel::Info: spdlog::info("{}", text); break;
+        case LogLevel::Warning: spdlog::warn("{}", text); break;
+        case LogLevel::Error: spdlog::error("{}", text); break;
+    }
+}
+
+bool Log::Contains(std::string_view fragment) const {
+    for (const Line& line : lines_)
+        if (line.text.find(fragment) != std::string::npos) return true;
+    return false;
+}
+
+}  // namespace ms

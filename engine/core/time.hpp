@@ -1,0 +1,22 @@
+#pragma once
+// The game clock. Game time advances by real frame time x timeScale; every
+// wait of a timed sequence is in game time.
+#include <cstdint>
+
+namespace ms {
+
+struct Time {
+    static constexpr float kFixedDeltaTime = 0.02f;
+    // A long hitch (a breakpoint, a stalled window) is cut to this much real time.
+    static constexpr double kMaximumDeltaTime = 1.0 / 3.0;
+
+    double time = 0;            // game seconds since the run started
+    double unscaledTime = 0;    // real seconds since the run started
+    float deltaTime = 0;        // game seconds of this frame
+    float unscaledDeltaTime = 0;
+    float timeScale = 1;        // 0 freezes game time; the pause menu uses 0.000001
+    float fixedDeltaTime = kFixedDeltaTime;
+    std::int64_t frameCount = 0;
+};
+
+}  // namespace ms

@@ -1,0 +1,12 @@
+#include "game/state/GameData.hpp"
+
+namespace ms {
+
+int GameData::Coins() const { return store_->GetInt(kCoinsKey, 0); }
+
+void GameData::SetCoins(int value) {
+    store_->SetInt(kCoinsKey, value);
+    coins = value;
+}
+
+}  // namespace ms

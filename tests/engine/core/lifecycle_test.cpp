@@ -1,0 +1,131 @@
+// Activation, hooks and their order within a frame.
+#include <gtest/gtest.h>
+
+#include "recorder.hpp"
+
+namespace ms::testing {
+namespace {
+
+TEST(Lifecycle, HooksRunOnceInFrameOrderAndStartPrecedesFirstUpdate) {
+    Game game;
+    Journal j;
+    auto& o = game.CreateObject("A");
+    AddRecorder(o, j, "A");
+    EXPECT_EQ(j, (Journal{"A.Awake", "A.OnEnable"}));  // at once, before AddComponent returns
+    j.clear();
+    game.Frame(0.02);
+    EXPECT_EQ(j, (Journal{"A.Start", "A.Update", "A.LateUpdate"}));  // not started at the physics step
+    j.clear();
+    game.Frame(0.02);
+    EXPECT_EQ(j, (Journal{"A.FixedUpdate", "A.Update", "A.LateUpdate"}));
+}
+
+TEST(Lifecycle, ActivationFollowsTheHierarchyAndRunsHooksAtOnce) {
+    Game game;
+    Journal j;
+    auto& parent = game.CreateObject("P");
+    parent.SetActive(false);
+    auto& child = game.CreateObject("C", &parent.transform());
+    AddRecorder(child, j, "C");
+    EXPECT_TRUE(child.activeSelf());
+    EXPECT_FALSE(child.activeInHierarchy());
+    EXPECT_TRUE(j.empty());  // no Awake while inactive
+
+    parent.SetActive(true);
+    EXPECT_EQ(j, (Journal{"C.Awake", "C.OnEnable"}));
+    j.clear();
+    parent.SetActive(false);
+    EXPECT_EQ(j, (Journal{"C.OnDisable"}));
+    j.clear();
+    parent.SetActive(true);  // Awake only the first time
+    EXPECT_EQ(j, (Journal{"C.OnEnable"}));
+}
+
+TEST(Lifecycle, DisabledBehaviourGetsNoHooksUntilEnabled) {
+    Game game;
+    Journal j;
+    auto& o = game.CreateObject("A");
+    o.SetActive(false);
+    auto& r = AddRecorder(o, j, "A");
+    r.SetEnabled(false);
+    o.SetActive(true);
+    RunFrames(game, 2);
+    EXPECT_TRUE(j.empty());
+    r.SetEnabled(true);
+    EXPECT_EQ(j, (Journal{"A.Awake", "A.OnEnable"}));
+    j.clear();
+    game.Frame(kFrame);
+    EXPECT_EQ(j.front(), "A.Start");
+}
+
+// A behaviour whose Update deactivates another object: that object's later
+// hooks of the frame are skipped at once.
+class Switcher : public Behaviour {
+public:
+    Ref<GameObject> target;
+    bool activate = false;
+    void Update() override {
+        if (target) target->SetActive(activate);
+    }
+};
+
+TEST(Lifecycle, DeactivationSkipsTheRestOfTheFrameAndActivationStartsNextFrame) {
+    Game game;
+    Journal j;
+    auto& switcher = game.CreateObject("S").AddComponent<Switcher>();
+    auto& b = game.CreateObject("B");
+    AddRecorder(b, j, "B");
+    switcher.target = &b;
+    game.Frame(kFrame);  // B starts, switcher deactivates B during Update
+    // B's Update came after the switcher's in creation order: skipped, and so is LateUpdate.
+    EXPECT_EQ(j, (Journal{"B.Awake", "B.OnEnable", "B.Start", "B.OnDisable"}));
+
+    j.clear();
+    switcher.activate = true;
+    game.Frame(kFrame);
+    EXPECT_EQ(j, (Journal{"B.OnEnable", "B.Update", "B.LateUpdate"}));
+}
+
+TEST(Lifecycle, AwakeThatDeactivatesItsObjectGetsNoOnEnable) {
+    class SelfOff : public Behaviour {
+    public:
+        Journal* j;
+        explicit SelfOff(Journal* jj) : j(jj) {}
+        void Awake() override {
+            j->push_back("Awake");
+            gameObject().SetActive(false);
+        }
+        void OnEnable() override { j->push_back("OnEnable"); }
+        void OnDisable() override { j->push_back("OnDisable"); }
+    };
+    Game game;
+    Journal j;
+    auto& o = game.CreateObject("A");
+    o.AddComponent<SelfOff>(&j);
+    EXPECT_EQ(j, (Journal{"Awake"}));
+    EXPECT_FALSE(o.activeInHierarchy());
+}
+
+TEST(Lifecycle, TouchAndEventsArriveAtTheInputStep) {
+    Game game;
+    Journal j;
+    auto& o = game.CreateObject("A");
+    AddRecorder(o, j, "A");
+    game.Frame(kFrame);
+    j.clear();
+    game.Touch(o);
+    game.QueueEvent([&] { j.push_back("click"); });
+    EXPECT_TRUE(j.empty());
+    game.Frame(0.02);
+    EXPECT_EQ(j, (Journal{"A.FixedUpdate", "A.OnPointerDown", "click", "A.Update", "A.LateUpdate"}));
+
+    j.clear();
+    o.SetActive(false);
+    j.clear();
+    game.Touch(o);  // an inactive object cannot be touched
+    game.Frame(kFrame);
+    EXPECT_TRUE(j.empty());
+}
+
+}  // namespace
+}  // namespace ms::testing
