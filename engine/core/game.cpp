@@ -69,14 +69,19 @@ GameObject& Game::CreateAsset(std::string name) {
 }
 
 void Game::EndBuild(const std::vector<GameObject*>& roots) {
+    for (GameObject* root : roots) pendingBuildRoots_.emplace_back(root);
     if (building_ > 0) --building_;
-    if (building_ > 0) return;
+    if (building_ > 0) return;  // the outermost build wakes everything at once
+    std::vector<Ref<GameObject>> finished;
+    finished.swap(pendingBuildRoots_);
     auto clear = [](auto& self, GameObject& o) -> void {
         o.building_ = false;
         for (Transform* c : o.transform_.children()) self(self, c->gameObject());
     };
-    for (GameObject* root : roots) clear(clear, *root);
-    for (GameObject* root : roots) {
+    for (auto& root : finished)
+        if (root) clear(clear, *root);
+    for (auto& root : finished) {
+        if (!root) continue;
         const Transform* parent = root->transform_.parent();
         root->RefreshActivation(parent ? parent->gameObject().activeInHierarchy_ : true, true);
     }
@@ -131,9 +136,7 @@ GameObject& Game::CloneTree(const GameObject& original, Transform* parent, RefRe
     auto owned = std::make_unique<GameObject>(*this, original.name);
     GameObject& copy = *owned;
     objects_.push_back(std::move(owned));
-    ++building_;
     RegisterObject(copy, parent);
-    --building_;
     copy.tag = original.tag;
     copy.isStatic = original.isStatic;
     copy.activeSelf_ = original.activeSelf_;
@@ -164,23 +167,26 @@ void ApplyRemappers(const ComponentType& type, Component& c, const RefRemap& rem
 }  // namespace
 
 GameObject& Game::Instantiate(const GameObject& original, Vec3 position, Quat rotation, Transform* parent) {
-    GameObject& copy = Instantiate(original, parent);
-    // The copy is live already; a pose set now is still before any of its Start/Update.
-    copy.transform_.SetPosition(position);
-    copy.transform_.SetRotation(rotation);
-    return copy;
+    return InstantiatePosed(original, parent, &position, &rotation);
 }
 
-GameObject& Game::Instantiate(const GameObject& original) { return Instantiate(original, nullptr); }
+GameObject& Game::Instantiate(const GameObject& original) { return InstantiatePosed(original, nullptr, nullptr, nullptr); }
 
 GameObject& Game::Instantiate(const GameObject& original, Transform* parent) {
+    return InstantiatePosed(original, parent, nullptr, nullptr);
+}
+
+GameObject& Game::InstantiatePosed(const GameObject& original, Transform* parent, const Vec3* position,
+                                   const Quat* rotation) {
     RefRemap remap;
+    ++building_;
     GameObject& copy = CloneTree(original, parent, remap);
     for (auto& [from, to] : remap)
         if (auto* c = dynamic_cast<Component*>(to)) ApplyRemappers(*c->type_, *c, remap);
-    std::vector<GameObject*> roots{&copy};
-    ++building_;
-    EndBuild(roots);
+    // The pose is in place before the copy's Awake.
+    if (position) copy.transform_.SetPosition(*position);
+    if (rotation) copy.transform_.SetRotation(*rotation);
+    EndBuild({&copy});
     return copy;
 }
 

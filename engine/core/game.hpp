@@ -151,6 +151,8 @@ private:
     void RegisterObject(GameObject& object, Transform* parent);
     void RegisterBehaviour(Behaviour& behaviour, const ComponentType& type);
     void SetLive(Behaviour& behaviour, bool live, bool objectDeactivated);
+    GameObject& InstantiatePosed(const GameObject& original, Transform* parent, const Vec3* position,
+                                 const Quat* rotation);
     GameObject& CloneTree(const GameObject& original, Transform* parent, RefRemap& remap);
     void MarkRemoved(GameObject& object);
     void RunFixedStep();
@@ -190,6 +192,7 @@ private:
     std::vector<Ref<Object>> pendingRemovals_;
     double fixedAccumulator_ = 0;
     int building_ = 0;
+    std::vector<Ref<GameObject>> pendingBuildRoots_;
 
     std::optional<std::string> pendingScene_;
     std::string sceneName_;

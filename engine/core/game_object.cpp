@@ -17,7 +17,7 @@ void GameObject::SetActive(bool active) {
 
 void GameObject::RefreshActivation(bool parentActive, bool force) {
     bool was = activeInHierarchy_;
-    activeInHierarchy_ = activeSelf_ && parentActive;
+    activeInHierarchy_ = activeSelf_ && parentActive && !asset_;  // templates are never active
     if (was == activeInHierarchy_ && !force) return;
     bool deactivated = was && !activeInHierarchy_;
     // Hooks may add components or children, or switch this object again:

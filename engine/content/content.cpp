@@ -1,0 +1,197 @@
+#include "engine/content/content.hpp"
+
+#include <cstdlib>
+#include <fstream>
+#include <set>
+#include <sstream>
+
+#include "engine/content/content_plan.hpp"
+#include "engine/content/prefab_cache.hpp"
+#include "engine/content/settings.hpp"
+#include "engine/core/game.hpp"
+
+namespace ms {
+
+namespace content_detail {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+ContentState& State(Game& game) { return game.Shared<ContentState>(); }
+
+bool ReadText(const fs::path& file, std::string& out) {
+    std::error_code ec;
+    if (!fs::is_regular_file(file, ec)) return false;
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return false;
+    std::stringstream text;
+    text << in.rdbuf();
+    out = text.str();
+    return true;
+}
+
+fs::path PrefabFile(Game& game, std::string_view name) {
+    return ContentDirOf(game) / "prefabs" / (std::string(name) + ".json");
+}
+
+// Checks `main` and every prefab it names, directly or through other prefabs,
+// that has not passed its checks before. Only when all pass do the new prefab
+// plans join the cache.
+bool CheckWithPrefabs(Game& game, const std::shared_ptr<FilePlan>& main, std::string& error) {
+    ContentState& state = State(game);
+    std::map<std::string, std::shared_ptr<FilePlan>, std::less<>> pending;
+    std::vector<FilePlan*> work{main.get()};
+    if (main->IsPrefab()) pending[main->prefabName] = main;
+    PrefabLookup lookup = [&](const std::string& name, std::string& why) -> const FilePlan* {
+        if (auto it = state.plans.find(name); it != state.plans.end()) return it->second.get();
+        if (auto it = pending.find(name); it != pending.end()) return it->second.get();
+        const fs::path file = PrefabFile(game, name);
+        std::string text;
+        if (!ReadText(file, text)) {
+            why = "no prefab file " + file.string();
+            return nullptr;
+        }
+        auto plan = ReadPrefab(text, file.string(), name, why);
+        if (!plan) return nullptr;
+        pending[name] = plan;
+        work.push_back(plan.get());
+        return plan.get();
+    };
+    for (std::size_t i = 0; i < work.size(); ++i)
+        if (!CheckPlan(*work[i], lookup, error)) return false;
+    for (auto& [name, plan] : pending) state.plans[name] = plan;
+    return true;
+}
+
+// Builds the template `name` together with every template it names that is
+// not built yet, in one build, so templates may name each other.
+GameObject* BuildTemplates(Game& game, const std::string& name) {
+    ContentState& state = State(game);
+    std::vector<const FilePlan*> group;
+    std::vector<std::string> todo{name};
+    std::set<std::string> seen;
+    while (!todo.empty()) {
+        std::string next = std::move(todo.back());
+        todo.pop_back();
+        if (!seen.insert(next).second || FindTemplate(game, next)) continue;
+        auto it = state.plans.find(next);
+        if (it == state.plans.end()) continue;
+        group.push_back(it->second.get());
+        for (const std::string& ref : it->second->prefabRefs) todo.push_back(ref);
+    }
+    std::vector<BuiltFile> built;
+    std::vector<GameObject*> roots;
+    game.BeginBuild();
+    for (const FilePlan* plan : group) {
+        built.push_back(CreateObjects(game, *plan));
+        GameObject* root = built.back().objects[plan->roots.front()];
+        state.templates[plan->prefabName] = root;
+        roots.push_back(root);
+    }
+    for (std::size_t i = 0; i < group.size(); ++i) SetFields(game, *group[i], built[i]);
+    game.EndBuild(roots);
+    return FindTemplate(game, name);
+}
+
+void BuildScene(Game& game, const FilePlan& plan) {
+    // Templates first, each in its own build, so the scene's build is never nested.
+    for (const std::string& prefab : plan.prefabRefs) LoadPrefab(game, prefab);
+    game.BeginBuild();
+    BuiltFile built = CreateObjects(game, plan);
+    SetFields(game, plan, built);
+    std::vector<GameObject*> roots;
+    for (int r : plan.roots) roots.push_back(built.objects[r]);
+    game.EndBuild(roots);
+}
+
+std::shared_ptr<FilePlan> PrepareScene(Game& game, std::string_view json, std::string label, std::string& error) {
+    auto plan = ReadScene(json, std::move(label), error);
+    if (!plan || !CheckWithPrefabs(game, plan, error)) return nullptr;
+    return plan;
+}
+
+class ContentSceneSource : public SceneSource {
+public:
+    ContentSceneSource(Game& game, fs::path dir) : game_(game), dir_(std::move(dir)) {}
+
+    std::function<void(Game&)> Prepare(std::string_view sceneName, std::string& error) override {
+        const fs::path file = dir_ / "scenes" / (std::string(sceneName) + ".json");
+        std::string text;
+        if (!ReadText(file, text)) {
+            error = "no scene file " + file.string();
+            return {};
+        }
+        std::shared_ptr<const FilePlan> plan = PrepareScene(game_, text, file.string(), error);
+        if (!plan) return {};
+        return [plan](Game& game) { BuildScene(game, *plan); };
+    }
+
+private:
+    Game& game_;
+    fs::path dir_;
+};
+
+}  // namespace
+
+std::filesystem::path ContentDirOf(Game& game) {
+    ContentState& state = State(game);
+    return state.installed ? state.dir : DefaultContentDir();
+}
+
+GameObject* FindTemplate(Game& game, std::string_view name) {
+    ContentState& state = State(game);
+    auto it = state.templates.find(name);
+    return it == state.templates.end() ? nullptr : it->second.get();
+}
+
+std::string PrefabNameOf(const GameObject& templateRoot) {
+    for (const auto& [name, root] : State(templateRoot.game()).templates)
+        if (root.get() == &templateRoot) return name;
+    return templateRoot.name;
+}
+
+}  // namespace content_detail
+
+std::filesystem::path DefaultContentDir() {
+    if (const char* dir = std::getenv("MECHSHIFT_CONTENT"); dir && *dir) return dir;
+    return std::filesystem::path(MECHSHIFT_SOURCE_DIR) / "content";
+}
+
+void InstallContent(Game& game, const std::filesystem::path& contentDir) {
+    auto& state = game.Shared<content_detail::ContentState>();
+    state.dir = contentDir;
+    state.installed = true;
+    game.SetSceneSource(std::make_unique<content_detail::ContentSceneSource>(game, contentDir));
+    game.settings().LoadFile(contentDir / "settings.json", game.log());
+}
+
+bool BuildSceneFromJson(Game& game, std::string_view json, std::string_view fileLabel, std::string& error) {
+    auto plan = content_detail::PrepareScene(game, json, std::string(fileLabel), error);
+    if (!plan) return false;
+    content_detail::BuildScene(game, *plan);
+    return true;
+}
+
+GameObject* LoadPrefab(Game& game, std::string_view name) {
+    using namespace content_detail;
+    if (GameObject* built = FindTemplate(game, name)) return built;
+    ContentState& state = State(game);
+    const std::string key(name);
+    if (state.plans.find(key) == state.plans.end()) {
+        const std::filesystem::path file = PrefabFile(game, key);
+        std::string text, error;
+        if (!ReadText(file, text)) {
+            game.log().Error("no prefab file " + file.string());
+            return nullptr;
+        }
+        auto plan = ReadPrefab(text, file.string(), key, error);
+        if (!plan || !CheckWithPrefabs(game, plan, error)) {
+            game.log().Error(error);
+            return nullptr;
+        }
+    }
+    return BuildTemplates(game, key);
+}
+
+}  // namespace ms

@@ -1,0 +1,21 @@
+#include "engine/content/demo_counter.hpp"
+
+#include <string>
+
+#include "engine/content/registry.hpp"
+
+namespace ms {
+
+void DemoCounter::LateUpdate() {
+    if (label) label->text = std::to_string(count);
+}
+
+MS_REGISTER_TYPES(RegisterDemoCounter) {
+    registry.Class<DemoCounter>("DemoCounter")
+        .Field("count", &DemoCounter::count)
+        .Field("label", &DemoCounter::label)
+        .Op("Add", &DemoCounter::Add)
+        .Op("Reset", &DemoCounter::Reset);
+}
+
+}  // namespace ms

@@ -1,0 +1,225 @@
+#pragma once
+// The registry of component classes: their names, fields and operations, as an
+// editor's property list. Content files, scenario scripts and Instantiate's
+// reference remapping all go through it.
+//
+//   MS_REGISTER_TYPES(RegisterGameHandler) {
+//       registry.Class<GameHandler>("GameHandler")
+//           .Field("Players", &GameHandler::Players)
+//           .Op("Pause", &GameHandler::Pause);
+//       registry.Shared<GameHandlerShared>("GameHandler")
+//           .Field("NOK", &GameHandlerShared::NOK);
+//   }
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "engine/content/field_codec.hpp"
+#include "engine/content/value.hpp"
+#include "engine/core/component.hpp"
+#include "engine/core/game.hpp"
+#include "engine/core/game_object.hpp"
+
+namespace ms {
+
+struct FieldInfo {
+    std::string name;
+    std::string typeName;  // "int", "float", "bool", "text", "vec3", "object", "Collider", "list<object>", ...
+    bool isReference = false;
+    std::function<Value(const Component&)> get;
+    // Returns false with `error` set on a wrong type or an unresolved reference.
+    std::function<bool(Component&, const Value&, RefResolver&, std::string& error)> set;
+};
+
+struct OperationInfo {
+    std::string name;
+    std::string argType;  // "" for none, else as FieldInfo::typeName
+    std::function<bool(Component&, const Value&, RefResolver&, std::string& error)> call;
+};
+
+class Registry;
+
+struct ClassInfo {
+    std::string name;
+    std::function<Component*(GameObject&)> add;
+    std::function<bool(const Component&)> is;  // the component is of this class (or derived)
+    std::vector<FieldInfo> fields;
+    std::vector<OperationInfo> operations;
+    std::vector<std::string> bases;  // registered base classes, searched after this one
+    const Registry* registry = nullptr;
+
+    // Own fields first, then those of the bases.
+    const FieldInfo* FindField(std::string_view field) const;
+    const OperationInfo* FindOperation(std::string_view op) const;
+    // The first component of this class on the object.
+    Component* FindOn(const GameObject& object) const;
+};
+
+struct SharedFieldInfo {
+    std::string name;
+    std::string typeName;
+    std::function<Value(Game&)> get;
+    std::function<bool(Game&, const Value&, std::string& error)> set;
+};
+
+struct SharedClassInfo {
+    std::string name;
+    std::vector<SharedFieldInfo> fields;
+    const SharedFieldInfo* FindField(std::string_view field) const;
+};
+
+class Registry;
+
+template <class T>
+class ClassBuilder {
+public:
+    ClassBuilder(Registry& registry, ClassInfo& info) : registry_(registry), info_(info) {}
+
+    template <class M>
+    ClassBuilder& Field(std::string name, M T::*member) {
+        FieldInfo f;
+        f.name = std::move(name);
+        f.typeName = FieldCodec<M>::TypeName();
+        f.isReference = FieldCodec<M>::kIsReference;
+        f.get = [member](const Component& c) { return FieldCodec<M>::Get(static_cast<const T&>(c).*member); };
+        f.set = [member](Component& c, const Value& v, RefResolver& r, std::string& err) {
+            return FieldCodec<M>::Set(static_cast<T&>(c).*member, v, r, err);
+        };
+        if constexpr (FieldCodec<M>::kIsReference) {
+            ComponentTypeOf<T>().remappers.push_back([member](Component& c, const RefRemap& remap) {
+                FieldCodec<M>::Remap(static_cast<T&>(c).*member, remap);
+            });
+        }
+        AddField(std::move(f));
+        return *this;
+    }
+
+    // An operation with no argument, or with one argument of a field type.
+    template <class R>
+    ClassBuilder& Op(std::string name, R (T::*method)()) {
+        OperationInfo op;
+        op.name = std::move(name);
+        op.call = [method](Component& c, const Value&, RefResolver&, std::string&) {
+            (static_cast<T&>(c).*method)();
+            return true;
+        };
+        info_.operations.push_back(std::move(op));
+        return *this;
+    }
+    template <class R, class A>
+    ClassBuilder& Op(std::string name, R (T::*method)(A)) {
+        using Arg = std::remove_cvref_t<A>;
+        OperationInfo op;
+        op.name = std::move(name);
+        op.argType = FieldCodec<Arg>::TypeName();
+        op.call = [method](Component& c, const Value& v, RefResolver& r, std::string& err) {
+            Arg arg{};
+            if (!FieldCodec<Arg>::Set(arg, v, r, err)) return false;
+            (static_cast<T&>(c).*method)(arg);
+            return true;
+        };
+        info_.operations.push_back(std::move(op));
+        return *this;
+    }
+
+    // Takes over every field and operation registered for a base class.
+    template <class B>
+    ClassBuilder& Base(std::string_view baseName);
+
+private:
+    void AddField(FieldInfo f) {
+        for (auto& existing : info_.fields)
+            if (existing.name == f.name) {
+                existing = std::move(f);
+                return;
+            }
+        info_.fields.push_back(std::move(f));
+    }
+    Registry& registry_;
+    ClassInfo& info_;
+};
+
+template <class S>
+class SharedBuilder {
+public:
+    explicit SharedBuilder(SharedClassInfo& info) : info_(info) {}
+    template <class M>
+    SharedBuilder& Field(std::string name, M S::*member) {
+        SharedFieldInfo f;
+        f.name = std::move(name);
+        f.typeName = FieldCodec<M>::TypeName();
+        f.get = [member](Game& g) { return FieldCodec<M>::Get(g.Shared<S>().*member); };
+        f.set = [member](Game& g, const Value& v, std::string& err) {
+            NullResolver none;
+            return FieldCodec<M>::Set(g.Shared<S>().*member, v, none, err);
+        };
+        info_.fields.push_back(std::move(f));
+        return *this;
+    }
+
+private:
+    SharedClassInfo& info_;
+};
+
+class Registry {
+public:
+    // Filled by the MS_REGISTER_TYPES blocks at program start, read-only afterwards.
+    static Registry& Instance();
+
+    template <class T>
+    ClassBuilder<T> Class(std::string name) {
+        static_assert(std::is_base_of_v<Component, T>, "only components are registered");
+        ComponentTypeOf<T>().name = name;
+        ClassInfo& info = classes_[name];
+        info.name = name;
+        info.add = [](GameObject& o) -> Component* { return &o.AddComponent<T>(); };
+        info.is = [](const Component& c) { return dynamic_cast<const T*>(&c) != nullptr; };
+        info.registry = this;
+        return ClassBuilder<T>(*this, info);
+    }
+    template <class S>
+    SharedBuilder<S> Shared(std::string className) {
+        SharedClassInfo& info = shared_[className];
+        info.name = std::move(className);
+        return SharedBuilder<S>(info);
+    }
+
+    const ClassInfo* FindClass(std::string_view name) const;
+    const SharedClassInfo* FindShared(std::string_view className) const;
+    // The registered class of a component (its most derived registered class).
+    const ClassInfo* ClassOf(const Component& component) const;
+    const std::map<std::string, ClassInfo, std::less<>>& classes() const { return classes_; }
+
+private:
+    template <class T>
+    friend class ClassBuilder;
+    std::map<std::string, ClassInfo, std::less<>> classes_;
+    std::map<std::string, SharedClassInfo, std::less<>> shared_;
+};
+
+template <class T>
+template <class B>
+ClassBuilder<T>& ClassBuilder<T>::Base(std::string_view baseName) {
+    static_assert(std::is_base_of_v<B, T> && !std::is_same_v<B, T>);
+    info_.bases.emplace_back(baseName);
+    ComponentTypeOf<T>().bases.push_back(&ComponentTypeOf<B>());
+    return *this;
+}
+
+struct Registrar {
+    explicit Registrar(void (*registerTypes)(Registry&)) { registerTypes(Registry::Instance()); }
+};
+
+}  // namespace ms
+
+#define MS_REGISTER_CONCAT2(a, b) a##b
+#define MS_REGISTER_CONCAT(a, b) MS_REGISTER_CONCAT2(a, b)
+// Registers classes from a source file at program start.
+#define MS_REGISTER_TYPES(fn)                                                      \
+    static void fn(::ms::Registry& registry);                                      \
+    static const ::ms::Registrar MS_REGISTER_CONCAT(fn, _registrar){&fn};          \
+    static void fn([[maybe_unused]] ::ms::Registry& registry)

@@ -1,0 +1,93 @@
+#pragma once
+// What the content tests share: a throw-away content folder and a registered
+// behaviour with one field of every kind.
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "engine/content/content.hpp"
+#include "engine/core/game.hpp"
+#include "engine/ui/text.hpp"
+
+namespace ms::content_test {
+
+constexpr double kFrame = 1.0 / 60.0;
+
+// A content folder under the system's temporary directory, removed afterwards.
+class TempContent {
+public:
+    TempContent() {
+        std::random_device random;
+        dir_ = std::filesystem::temp_directory_path() /
+               ("mechshift-content-" + std::to_string(::getpid()) + "-" + std::to_string(random()));
+        std::filesystem::create_directories(dir_ / "scenes");
+        std::filesystem::create_directories(dir_ / "prefabs");
+        Write("settings.json", "{}");
+    }
+    ~TempContent() {
+        std::error_code ec;
+        std::filesystem::remove_all(dir_, ec);
+    }
+    TempContent(const TempContent&) = delete;
+    TempContent& operator=(const TempContent&) = delete;
+
+    // `relative` as "scenes/Level.json".
+    void Write(const std::string& relative, const std::string& text) const {
+        std::ofstream(dir_ / relative, std::ios::binary) << text;
+    }
+    const std::filesystem::path& dir() const { return dir_; }
+
+private:
+    std::filesystem::path dir_;
+};
+
+enum class ProbeMood { Calm = 0, Alert = 1, Angry = 2 };
+
+// Registered as "ContentProbe"; it notes what it saw in Awake.
+class ContentProbe : public Behaviour {
+public:
+    int count = 0;
+    float speed = 0;
+    bool armed = false;
+    std::string title;
+    Vec3 offset;
+    ProbeMood mood = ProbeMood::Calm;
+    std::vector<int> waves;
+    std::vector<std::string> names;
+    Ref<GameObject> target;
+    Ref<Text> label;
+    Ref<ContentProbe> partner;
+    std::vector<Ref<GameObject>> waypoints;
+    Ref<GameObject> spawn;  // a template
+
+    int hits = 0;
+    int pings = 0;
+    std::string said;
+    void Hit(int amount) { hits += amount; }
+    void Ping() { ++pings; }
+    void Say(std::string text) { said = std::move(text); }
+
+    int awakeCalls = 0;
+    bool targetSetInAwake = false;
+    bool labelSetInAwake = false;
+    int partnerCountInAwake = -1;
+    void Awake() override {
+        ++awakeCalls;
+        targetSetInAwake = static_cast<bool>(target);
+        labelSetInAwake = static_cast<bool>(label);
+        if (partner) partnerCountInAwake = partner->count;
+    }
+};
+
+// Registered as "ContentProbeChild", with ContentProbe as its base.
+class ContentProbeChild : public ContentProbe {
+public:
+    int extra = 0;
+};
+
+}  // namespace ms::content_test
