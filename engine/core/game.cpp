@@ -545,6 +545,24 @@ void Game::ClearScene() {
     ProcessRemovals();
 }
 
+void Game::LoadScene(int buildIndex) {
+    std::string order = settings_->GetString("scenes.order", "MainMenu");
+    int index = 0;
+    std::size_t start = 0;
+    while (start <= order.size()) {
+        std::size_t comma = order.find(',', start);
+        if (comma == std::string::npos) comma = order.size();
+        if (index == buildIndex) {
+            LoadScene(std::string_view(order).substr(start, comma - start));
+            return;
+        }
+        ++index;
+        start = comma + 1;
+    }
+    log_.Error("Scene number " + std::to_string(buildIndex) + " couldn't be loaded: the scene list has " +
+               std::to_string(index) + " scenes");
+}
+
 void Game::LoadPendingScene() {
     std::string name = std::move(*pendingScene_);
     pendingScene_.reset();

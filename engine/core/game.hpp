@@ -109,6 +109,8 @@ public:
 
     // --- scenes ---
     void LoadScene(std::string_view name) { pendingScene_ = std::string(name); }
+    // By position in the game's scene list (the setting "scenes.order"; 0 is the main menu).
+    void LoadScene(int buildIndex);
     const std::string& sceneName() const { return sceneName_; }
     // Counts completed scene loads; a runner waits on it.
     int sceneLoadCount() const { return sceneLoads_; }

@@ -80,7 +80,11 @@ public:
     Ref<GameObject> outside;  // points elsewhere
     int value = 0;
     int awakeValue = -1;
-    void Awake() override { awakeValue = value; }
+    Vec3 awakePosition;
+    void Awake() override {
+        awakeValue = value;
+        awakePosition = transform().position();
+    }
 };
 
 TEST(Objects, InstantiateCopiesTheTreeRemapsInnerRefsAndWakesTheCopyAtOnce) {
@@ -106,6 +110,7 @@ TEST(Objects, InstantiateCopiesTheTreeRemapsInnerRefsAndWakesTheCopyAtOnce) {
     auto* ch = copy.GetComponent<Holder>();
     ASSERT_NE(ch, nullptr);
     EXPECT_EQ(ch->awakeValue, 7);  // woke before Instantiate returned, with its fields set
+    EXPECT_EQ(ch->awakePosition, (Vec3{10, 0, 0}));  // and already in place
     ASSERT_TRUE(ch->inside);
     EXPECT_NE(ch->inside.get(), &arm);
     EXPECT_TRUE(ch->inside->transform().IsChildOf(copy.transform()));

@@ -1,6 +1,7 @@
 // Scene loading at the end of the frame, survivors, and per-run shared state.
 #include <gtest/gtest.h>
 
+#include "engine/content/settings.hpp"
 #include "recorder.hpp"
 
 namespace ms::testing {
@@ -66,6 +67,22 @@ TEST(Scenes, MissingSceneLogsAndKeepsTheCurrentScene) {
     EXPECT_NE(game.Find("Current"), nullptr);
     EXPECT_TRUE(game.log().Contains("Scene \"Missing\" couldn't be loaded: no scene file"));
     EXPECT_EQ(game.sceneLoadCount(), 0);
+}
+
+TEST(Scenes, SceneNumbersFollowTheSceneList) {
+    Game game;
+    game.SetSceneSource(std::make_unique<FakeScenes>());
+    game.settings().Set("scenes.order", "MainMenu,LevelManager,Main_Scene");
+    game.LoadScene(2);
+    game.Frame(kFrame);
+    EXPECT_EQ(game.sceneName(), "Main_Scene");
+    game.LoadScene(0);
+    game.Frame(kFrame);
+    EXPECT_EQ(game.sceneName(), "MainMenu");
+    game.LoadScene(3);
+    game.Frame(kFrame);
+    EXPECT_EQ(game.sceneName(), "MainMenu");
+    EXPECT_TRUE(game.log().Contains("Scene number 3 couldn't be loaded"));
 }
 
 TEST(Scenes, SharedStateIsFreshPerGameAndSurvivesSceneLoads) {
