@@ -1,0 +1,35 @@
+#pragma once
+// The headless run of the game: no window, a fixed real step per frame, the
+// progress store in a data folder, and optionally a scenario script.
+//
+// stdout carries JSON lines only (the script's prints, or one summary line
+// when there is no script); the log goes to stderr.
+#include <filesystem>
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/platform/scenario_driver.hpp"
+
+namespace ms {
+
+struct HeadlessOptions {
+    std::string scene = "Demo";            // started before the script's first step
+    std::filesystem::path contentDir;
+    std::filesystem::path dataDir;
+    bool fresh = false;                    // delete the store in dataDir first
+    std::vector<std::string> settings;     // "key=value" overrides
+    std::optional<long> frames;            // extra frames, after the script if there is one
+    std::optional<double> seconds;         // extra real seconds, after the script if there is one
+    double stepSeconds = ScenarioDriver::kDefaultStepSeconds;
+    std::optional<std::filesystem::path> script;
+};
+
+// How long a run without script, --frames or --seconds lasts.
+inline constexpr double kDefaultHeadlessSeconds = 3.0;
+
+// Runs the game; returns the process exit code (the script's, when there is one).
+int RunHeadless(const HeadlessOptions& options, std::ostream& out, std::ostream& err);
+
+}  // namespace ms
