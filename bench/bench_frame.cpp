@@ -9,6 +9,12 @@
 namespace ms {
 namespace {
 
+void ReportPerBehaviour(benchmark::State& state, int n) {
+    state.SetItemsProcessed(state.iterations() * n);
+    state.counters["ns_per_behaviour"] = benchmark::Counter(
+        static_cast<double>(n), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
 class Ticker : public Behaviour {
 public:
     int ticks = 0;
@@ -22,10 +28,7 @@ void BM_FrameWithBehaviours(benchmark::State& state) {
     for (int i = 0; i < n; ++i) game.CreateObject("T").AddComponent<Ticker>();
     game.Frame(1.0 / 60);  // everything has started
     for (auto _ : state) game.Frame(1.0 / 60);
-    state.SetItemsProcessed(state.iterations() * n);
-    state.counters["ns_per_behaviour"] =
-        benchmark::Counter(static_cast<double>(n), benchmark::Counter::kIsIterationInvariantRate |
-                                                       benchmark::Counter::kInvert);
+    ReportPerBehaviour(state, n);
 }
 BENCHMARK(BM_FrameWithBehaviours)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 
@@ -39,10 +42,7 @@ void BM_BareVirtualLoop(benchmark::State& state) {
         for (Behaviour* b : behaviours) b->Update();
         benchmark::ClobberMemory();
     }
-    state.SetItemsProcessed(state.iterations() * n);
-    state.counters["ns_per_behaviour"] =
-        benchmark::Counter(static_cast<double>(n), benchmark::Counter::kIsIterationInvariantRate |
-                                                       benchmark::Counter::kInvert);
+    ReportPerBehaviour(state, n);
 }
 BENCHMARK(BM_BareVirtualLoop)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 

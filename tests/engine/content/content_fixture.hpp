@@ -1,17 +1,13 @@
 #pragma once
 // What the content tests share: a throw-away content folder and a registered
 // behaviour with one field of every kind.
-#include <unistd.h>
-
 #include <filesystem>
-#include <fstream>
-#include <random>
 #include <string>
-#include <system_error>
 #include <vector>
 
 #include "engine/content/content.hpp"
 #include "engine/core/game.hpp"
+#include "engine/testing/temp_dir.hpp"
 #include "engine/ui/text.hpp"
 
 namespace ms::content_test {
@@ -21,29 +17,13 @@ constexpr double kFrame = 1.0 / 60.0;
 // A content folder under the system's temporary directory, removed afterwards.
 class TempContent {
 public:
-    TempContent() {
-        std::random_device random;
-        dir_ = std::filesystem::temp_directory_path() /
-               ("mechshift-content-" + std::to_string(::getpid()) + "-" + std::to_string(random()));
-        std::filesystem::create_directories(dir_ / "scenes");
-        std::filesystem::create_directories(dir_ / "prefabs");
-        Write("settings.json", "{}");
-    }
-    ~TempContent() {
-        std::error_code ec;
-        std::filesystem::remove_all(dir_, ec);
-    }
-    TempContent(const TempContent&) = delete;
-    TempContent& operator=(const TempContent&) = delete;
-
+    TempContent() { Write("settings.json", "{}"); }
     // `relative` as "scenes/Level.json".
-    void Write(const std::string& relative, const std::string& text) const {
-        std::ofstream(dir_ / relative, std::ios::binary) << text;
-    }
-    const std::filesystem::path& dir() const { return dir_; }
+    void Write(const std::string& relative, const std::string& text) const { folder_.Write(relative, text); }
+    const std::filesystem::path& dir() const { return folder_.path(); }
 
 private:
-    std::filesystem::path dir_;
+    TempDir folder_;
 };
 
 enum class ProbeMood { Calm = 0, Alert = 1, Angry = 2 };

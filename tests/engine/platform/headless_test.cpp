@@ -9,7 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "tests/engine/platform/temp_dir.hpp"
+#include "engine/testing/temp_dir.hpp"
 
 namespace ms::scenario_test {
 namespace {

@@ -8,7 +8,7 @@
 #include "engine/input/input.hpp"
 #include "engine/testing/harness.hpp"
 #include "tests/engine/platform/scenario_probe.hpp"
-#include "tests/engine/platform/temp_dir.hpp"
+#include "engine/testing/temp_dir.hpp"
 
 namespace ms::scenario_test {
 namespace {

@@ -13,7 +13,7 @@
 
 #include "engine/core/log.hpp"
 #include "engine/store/sqlite_store.hpp"
-#include "tests/engine/store/temp_folder.hpp"
+#include "engine/testing/temp_dir.hpp"
 
 namespace ms {
 namespace {
@@ -26,8 +26,8 @@ bool IsInMemory(const Store& store) {
 }
 
 TEST(StoreFile, ValuesSurviveReopeningAndTheFoldersAreCreated) {
-    store_test::TempFolder folder;
-    const fs::path file = folder.Path() / "profiles" / "first" / kStoreFileName;
+    TempDir folder;
+    const fs::path file = folder.path() / "profiles" / "first" / kStoreFileName;
     Log log;
     log.SetEcho(false);
     {
@@ -49,8 +49,8 @@ TEST(StoreFile, ValuesSurviveReopeningAndTheFoldersAreCreated) {
 }
 
 TEST(StoreFile, AnEmptyFileIsAFreshStore) {
-    store_test::TempFolder folder;
-    const fs::path file = folder.Path() / kStoreFileName;
+    TempDir folder;
+    const fs::path file = folder.path() / kStoreFileName;
     std::ofstream(file).close();
     Log log;
     log.SetEcho(false);
@@ -59,15 +59,15 @@ TEST(StoreFile, AnEmptyFileIsAFreshStore) {
 
     EXPECT_EQ(OpenStore(file, log)->GetInt("Score"), 5);
     EXPECT_TRUE(log.Lines().empty());
-    EXPECT_FALSE(fs::exists(folder.Path() / "progress.db.damaged-1"));
+    EXPECT_FALSE(fs::exists(folder.path() / "progress.db.damaged-1"));
 }
 
 // The child writes values one by one and reports each through a pipe once the
 // call has returned; it is killed while still writing. Every value it
 // reported must be in the file.
 TEST(StoreFile, AKilledProcessLosesNoAcknowledgedWrite) {
-    store_test::TempFolder folder;
-    const fs::path file = folder.Path() / kStoreFileName;
+    TempDir folder;
+    const fs::path file = folder.path() / kStoreFileName;
     constexpr int kAcknowledgedBeforeKill = 300;
     constexpr int kMostWrites = 1000000;
 

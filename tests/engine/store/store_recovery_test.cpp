@@ -15,7 +15,7 @@
 
 #include "engine/core/log.hpp"
 #include "engine/store/sqlite_store.hpp"
-#include "tests/engine/store/temp_folder.hpp"
+#include "engine/testing/temp_dir.hpp"
 
 namespace ms {
 namespace {
@@ -84,8 +84,8 @@ protected:
 
     fs::path Aside(int n) const { return fs::path(file_.string() + ".damaged-" + std::to_string(n)); }
 
-    store_test::TempFolder folder_;
-    const fs::path file_ = folder_.Path() / kStoreFileName;
+    TempDir folder_;
+    const fs::path file_ = folder_.path() / kStoreFileName;
     Log log_;
 };
 
@@ -105,8 +105,8 @@ TEST_F(StoreRecovery, ADamagedFileIsMovedAsideAndAFreshStoreStarts) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        store_test::TempFolder folder;
-        const fs::path file = folder.Path() / kStoreFileName;
+        TempDir folder;
+        const fs::path file = folder.path() / kStoreFileName;
         const fs::path aside = file.string() + ".damaged-1";
         c.damage(file);
         const std::string damagedBytes = ReadBytes(file);
@@ -174,14 +174,14 @@ TEST_F(StoreRecovery, WhereNoFileCanBeWrittenTheStoreLivesInMemory) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        store_test::TempFolder folder;
-        const fs::path blocker = folder.Path() / c.blocker;
+        TempDir folder;
+        const fs::path blocker = folder.path() / c.blocker;
         if (c.blockerBytes.empty()) {
             fs::create_directories(blocker / "something");
         } else {
             WriteBytes(blocker, c.blockerBytes);
         }
-        const fs::path file = folder.Path() / c.file;
+        const fs::path file = folder.path() / c.file;
         Log log;
         log.SetEcho(false);
 
@@ -202,7 +202,7 @@ TEST_F(StoreRecovery, WhereNoFileCanBeWrittenTheStoreLivesInMemory) {
         } else {
             EXPECT_EQ(ReadBytes(blocker), c.blockerBytes);
         }
-        EXPECT_FALSE(fs::exists(folder.Path() / "progress.db.damaged-1"));
+        EXPECT_FALSE(fs::exists(folder.path() / "progress.db.damaged-1"));
     }
 }
 

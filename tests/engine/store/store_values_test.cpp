@@ -11,7 +11,7 @@
 
 #include "engine/core/log.hpp"
 #include "engine/store/sqlite_store.hpp"
-#include "tests/engine/store/temp_folder.hpp"
+#include "engine/testing/temp_dir.hpp"
 
 namespace ms {
 namespace {
@@ -22,13 +22,13 @@ class StoreValues : public ::testing::TestWithParam<Backend> {
 protected:
     void SetUp() override {
         log_.SetEcho(false);
-        store_ = GetParam() == Backend::Memory ? OpenMemoryStore() : OpenStore(folder_.Path() / kStoreFileName, log_);
+        store_ = GetParam() == Backend::Memory ? OpenMemoryStore() : OpenStore(folder_.path() / kStoreFileName, log_);
     }
     void TearDown() override {
         for (const Log::Line& line : log_.Lines()) ADD_FAILURE() << "unexpected log line: " << line.text;
     }
 
-    store_test::TempFolder folder_;
+    TempDir folder_;
     Log log_;
     std::unique_ptr<Store> store_;
 };

@@ -5,7 +5,7 @@
 #include "engine/core/log.hpp"
 #include "engine/store/sqlite_store.hpp"
 #include "game/state/GameData.hpp"
-#include "tests/engine/store/temp_folder.hpp"
+#include "engine/testing/temp_dir.hpp"
 
 namespace ms {
 namespace {
@@ -50,8 +50,8 @@ TEST(GameData, TheStoreNotTheFieldIsTheBalance) {
 }
 
 TEST(GameData, TheBalanceOutlivesTheRun) {
-    store_test::TempFolder folder;
-    const std::filesystem::path file = folder.Path() / kStoreFileName;
+    TempDir folder;
+    const std::filesystem::path file = folder.path() / kStoreFileName;
     Log log;
     log.SetEcho(false);
     {

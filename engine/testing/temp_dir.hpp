@@ -10,14 +10,14 @@
 #include <string_view>
 #include <system_error>
 
-namespace ms::scenario_test {
+namespace ms {
 
 class TempDir {
 public:
     TempDir() {
         std::random_device random;
         path_ = std::filesystem::temp_directory_path() /
-                ("mechshift-scenario-" + std::to_string(::getpid()) + "-" + std::to_string(random()));
+                ("mechshift-test-" + std::to_string(::getpid()) + "-" + std::to_string(random()));
         std::filesystem::create_directories(path_);
     }
     ~TempDir() {
@@ -41,4 +41,4 @@ private:
     std::filesystem::path path_;
 };
 
-}  // namespace ms::scenario_test
+}  // namespace ms
