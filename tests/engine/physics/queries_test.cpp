@@ -1,0 +1,82 @@
+// Ray casts and sphere overlaps.
+#include <gtest/gtest.h>
+
+#include <limits>
+
+#include "tests/engine/physics/physics_fixture.hpp"
+
+namespace ms::physics_test {
+namespace {
+
+class PhysicsQueries : public ::testing::Test {
+protected:
+    void SetUp() override {
+        // Along +Z from the origin: a trigger at 2, a crate at 4, a wall at 6.
+        AddBox(Place(game, "Zone", {0, 0, 2}), {2, 2, 0.5f}, true);
+        crate = &AddBox(Place(game, "Crate", {0, 0, 4}));
+        AddBox(Place(game, "Wall", {0, 0, 6}), {10, 10, 1});
+        Steps(game);
+    }
+    Game game;
+    BoxCollider* crate = nullptr;
+};
+
+TEST_F(PhysicsQueries, RaycastFindsTheNearestCollider) {
+    struct Case {
+        const char* what;
+        Vec3 origin, direction;
+        float maxDistance;
+        bool hitTriggers;
+        const char* expected;  // nullptr: no hit
+        float distance;
+    } cases[] = {
+        {"passes the trigger", {0, 0, 0}, {0, 0, 1}, 100, false, "Crate", 3.5f},
+        {"stops at the trigger when asked", {0, 0, 0}, {0, 0, 1}, 100, true, "Zone", 1.75f},
+        {"an unnormalised direction", {0, 0, 0}, {0, 0, 7}, 100, false, "Crate", 3.5f},
+        {"no range limit", {0, 0, 0}, {0, 0, 1}, std::numeric_limits<float>::infinity(), false, "Crate", 3.5f},
+        {"too short", {0, 0, 0}, {0, 0, 1}, 3, false, nullptr, 0},
+        {"from inside the crate", {0, 0, 4}, {0, 0, 1}, 100, false, "Wall", 1.5f},
+        {"beside the crate", {2, 0, 0}, {0, 0, 1}, 100, false, "Wall", 5.5f},
+        {"away from everything", {0, 0, 0}, {0, 0, -1}, 100, true, nullptr, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto hit = game.physics().Raycast(c.origin, c.direction, c.maxDistance, c.hitTriggers);
+        if (!c.expected) {
+            EXPECT_FALSE(hit);
+            continue;
+        }
+        ASSERT_TRUE(hit);
+        EXPECT_EQ(hit->gameObject->name, c.expected);
+        EXPECT_EQ(hit->collider, hit->gameObject->GetComponent<Collider>());
+        EXPECT_NEAR(hit->distance, c.distance, 1e-3f);
+        Vec3 expectedPoint = c.origin + c.direction.Normalized() * c.distance;
+        EXPECT_NEAR(Distance(hit->point, expectedPoint), 0, 1e-3f);
+        EXPECT_NEAR(Distance(hit->normal, {0, 0, -1}), 0, 1e-3f);
+    }
+}
+
+TEST_F(PhysicsQueries, CollidersThatAreOutAreNotHit) {
+    crate->SetEnabled(false);
+    EXPECT_EQ(game.physics().Raycast({0, 0, 0}, {0, 0, 1})->gameObject->name, "Wall");
+    crate->SetEnabled(true);
+    EXPECT_EQ(game.physics().Raycast({0, 0, 0}, {0, 0, 1})->gameObject->name, "Crate");
+    crate->gameObject().SetActive(false);
+    EXPECT_EQ(game.physics().Raycast({0, 0, 0}, {0, 0, 1})->gameObject->name, "Wall");
+}
+
+TEST_F(PhysicsQueries, OverlapSphere) {
+    auto names = [](const std::vector<Collider*>& found) {
+        std::vector<std::string> out;
+        for (Collider* c : found) out.push_back(c->gameObject().name);
+        return out;
+    };
+    using Names = std::vector<std::string>;
+    EXPECT_EQ(names(game.physics().OverlapSphere({0, 0, 3}, 0.8f)), (Names{"Crate"}));
+    EXPECT_EQ(names(game.physics().OverlapSphere({0, 0, 3}, 0.8f, true)), (Names{"Zone", "Crate"}));
+    EXPECT_EQ(names(game.physics().OverlapSphere({0, 0, 4.5f}, 1.2f)), (Names{"Crate", "Wall"}));
+    EXPECT_TRUE(game.physics().OverlapSphere({0, 0, -3}, 1).empty());
+}
+
+}  // namespace
+}  // namespace ms::physics_test
