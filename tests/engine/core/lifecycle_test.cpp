@@ -1,6 +1,8 @@
 // Activation, hooks and their order within a frame.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "recorder.hpp"
 
 namespace ms::testing {
@@ -125,6 +127,56 @@ TEST(Lifecycle, TouchAndEventsArriveAtTheInputStep) {
     game.Touch(o);  // an inactive object cannot be touched
     game.Frame(kFrame);
     EXPECT_TRUE(j.empty());
+}
+
+class TimedRecorder : public Recorder {
+public:
+    using Recorder::Recorder;
+    Routine Tick() {
+        while (true) {
+            co_await NextFrame();
+            Note("routine");
+        }
+    }
+    void OnGUI() override { Note("OnGUI"); }
+};
+
+TEST(Lifecycle, TimedWorkRunsBetweenUpdateAndLateUpdateAndOverlayOnlyWhenRendering) {
+    Game game;
+    Journal j;
+    auto& r = game.CreateObject("A").AddComponent<TimedRecorder>(&j, "A");
+    game.Frame(kFrame);
+    r.StartRoutine(r.Tick());
+    r.Invoke([&] { j.push_back("invoke"); }, 0.01);
+    j.clear();
+    game.Frame(kFrame);
+    EXPECT_EQ(WithoutFixed(j), (Journal{"A.Update", "A.routine", "invoke", "A.LateUpdate"}));
+
+    game.SetRenderer([](Game& g) { g.RunOnGUI(); });
+    j.clear();
+    game.Frame(kFrame, /*render=*/true);
+    EXPECT_EQ(WithoutFixed(j), (Journal{"A.Update", "A.routine", "A.LateUpdate", "A.OnGUI"}));
+    j.clear();
+    game.Frame(kFrame);  // headless frames skip the overlay
+    EXPECT_EQ(std::count(j.begin(), j.end(), "A.OnGUI"), 0);
+}
+
+TEST(Lifecycle, ComponentLookupsWalkTheHierarchy) {
+    class Marker : public Behaviour {};
+    Game game;
+    Journal j;
+    auto& root = game.CreateObject("Root");
+    auto& mid = game.CreateObject("Mid", &root.transform());
+    auto& leaf = game.CreateObject("Leaf", &mid.transform());
+    auto& marker = leaf.AddComponent<Marker>();
+    auto& top = AddRecorder(root, j, "Root");
+    EXPECT_EQ(leaf.GetComponent<Marker>(), &marker);
+    EXPECT_EQ(root.GetComponentInChildren<Marker>(), &marker);
+    EXPECT_EQ(leaf.GetComponentInParent<Recorder>(), &top);
+    EXPECT_EQ(root.GetComponentsInChildren<Behaviour>().size(), 2u);
+    mid.SetActive(false);
+    EXPECT_EQ(root.GetComponentInChildren<Marker>(), nullptr);  // inactive ones only on request
+    EXPECT_EQ(root.GetComponentInChildren<Marker>(/*includeInactive=*/true), &marker);
 }
 
 }  // namespace
