@@ -1,6 +1,7 @@
 #pragma once
 // What colliders and rigidbodies ask of the physics backend. Engine-internal;
-// the backend (physics_world.cpp) is the only code that knows Bullet.
+// the backend (the engine/physics sources on bullet_state.hpp) is the only
+// code that knows Bullet.
 #include "engine/core/math.hpp"
 #include "engine/physics/physics_slot.hpp"
 
