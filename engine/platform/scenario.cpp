@@ -501,7 +501,8 @@ StepStatus ScenarioRunner::Expect(const ScenarioStep& step) {
     std::string problem;
     switch (Compare(actual, step.expected, problem)) {
         case Verdict::Equal: return {};
-        case Verdict::Malformed: return StepStatus::Error(problem);
+        // The expectation cannot hold: a failed expectation, not a broken script.
+        case Verdict::Malformed: return {kScenarioExpectFailed, problem};
         case Verdict::Differ: break;
     }
     return {kScenarioExpectFailed, "expected " + step.expected + ", got " + Dump(actual)};

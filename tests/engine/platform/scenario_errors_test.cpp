@@ -67,9 +67,9 @@ INSTANTIATE_TEST_SUITE_P(Lines, ScenarioErrors, ::testing::Values(
     BadLine{"setf Hero ScenarioProbe.target Nobody", 2, "no object is named Nobody"},
     BadLine{"call Hero ScenarioProbe.Add", 2, "needs an argument (int)"},
     BadLine{"call Hero ScenarioProbe.Die 3", 2, "takes no argument"},
-    BadLine{"expect key Score == lots", 2, "expected a number, got 'lots'"},
-    BadLine{"expect active Hero == yes", 2, "expected true or false"},
-    // expectations that do not hold
+    // expectations that do not hold, or cannot
+    BadLine{"expect key Score == lots", 1, "expected a number, got 'lots'"},
+    BadLine{"expect active Hero == yes", 1, "expected true or false"},
     BadLine{"expect field Hero ScenarioProbe.count == 5", 1, "expected 5, got 0"},
     BadLine{"expect text Plus == Minus", 1, "expected Minus, got \"Plus\""},
     BadLine{"expect exists Nobody == true", 1, "expected true, got false"}),

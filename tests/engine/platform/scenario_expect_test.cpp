@@ -28,7 +28,7 @@ TEST(ScenarioExpect, ComparesEachKindOfValue) {
              Case{"put Hero 1 2 3\nexpect pos Hero == 1 2 3.00001", 0},
              Case{"put Hero 1 2 3\nexpect pos Hero == [1, 2, 3]", 0},
              Case{"put Hero 1 2 3\nexpect pos Hero == 1 2 3.1", 1},
-             Case{"put Hero 1 2 3\nexpect pos Hero == 1 2", 2},
+             Case{"put Hero 1 2 3\nexpect pos Hero == 1 2", 1},
              Case{"setf Hero ScenarioProbe.offset 0 -1 0.5\nexpect field Hero ScenarioProbe.offset == 0 -1 0.5", 0},
              // booleans
              Case{"setf Hero ScenarioProbe.flag true\nexpect field Hero ScenarioProbe.flag == true", 0},
@@ -51,7 +51,7 @@ TEST(ScenarioExpect, ComparesEachKindOfValue) {
              Case{"expect tagged Player == 1", 0},
              Case{"expect tagged Player == /World/Hero", 0},
              Case{"expect tagged Player == [{\"path\": \"/World/Hero\", \"pos\": [0, 0, 0]}]", 0},
-             Case{"expect tagged Player == [oops", 2},
+             Case{"expect tagged Player == [oops", 1},
              // the log: the text may itself hold "=="
              Case{"expect log boss == defeated == true", 0},
              Case{"expect log never written == false", 0},
