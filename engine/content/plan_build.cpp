@@ -46,28 +46,28 @@ BuiltFile CreateObjects(Game& game, const FilePlan& plan) {
     built.objects.resize(plan.objects.size());
     built.components.resize(plan.objects.size());
     for (std::size_t i = 0; i < plan.objects.size(); ++i) {
-        const PlannedObject& spec = plan.objects[i];
-        GameObject& object = spec.parent >= 0 ? game.CreateObject(spec.name, &built.objects[spec.parent]->transform())
-                             : plan.IsPrefab() ? game.CreateAsset(spec.name)
-                                               : game.CreateObject(spec.name);
+        const PlannedObject& planned = plan.objects[i];
+        GameObject& object = planned.parent >= 0 ? game.CreateObject(planned.name, &built.objects[planned.parent]->transform())
+                             : plan.IsPrefab() ? game.CreateAsset(planned.name)
+                                               : game.CreateObject(planned.name);
         built.objects[i] = &object;
-        object.tag = spec.tag;
-        object.isStatic = spec.isStatic;
+        object.tag = planned.tag;
+        object.isStatic = planned.isStatic;
         Transform& t = object.transform();
-        if (spec.position) t.localPosition = *spec.position;
-        if (spec.rotation) t.localRotation = Quat::Euler(*spec.rotation);
-        if (spec.scale) t.localScale = *spec.scale;
-        for (const PlannedComponent& c : spec.components) {
+        if (planned.position) t.localPosition = *planned.position;
+        if (planned.rotation) t.localRotation = Quat::Euler(*planned.rotation);
+        if (planned.scale) t.localScale = *planned.scale;
+        for (const PlannedComponent& c : planned.components) {
             Component* component = c.cls->add(object);
             built.components[i].push_back(component);
             if (c.enabled) continue;
             if (auto* behaviour = dynamic_cast<Behaviour*>(component))
                 behaviour->SetEnabled(false);
             else
-                game.log().Warning(plan.label + ": " + spec.path + ": " + c.cls->name +
+                game.log().Warning(plan.label + ": " + planned.path + ": " + c.cls->name +
                                    ".enabled: the class has no enabled flag");
         }
-        if (!spec.active) object.SetActive(false);
+        if (!planned.active) object.SetActive(false);
     }
     return built;
 }
@@ -75,19 +75,19 @@ BuiltFile CreateObjects(Game& game, const FilePlan& plan) {
 void SetFields(Game& game, const FilePlan& plan, const BuiltFile& built) {
     BuiltResolver resolver(game, plan, built);
     for (std::size_t i = 0; i < plan.objects.size(); ++i) {
-        const PlannedObject& spec = plan.objects[i];
-        for (std::size_t k = 0; k < spec.components.size(); ++k) {
-            const PlannedComponent& c = spec.components[k];
+        const PlannedObject& planned = plan.objects[i];
+        for (std::size_t k = 0; k < planned.components.size(); ++k) {
+            const PlannedComponent& c = planned.components[k];
             Component& component = *built.components[i][k];
             for (const PlannedField& f : c.fields) {
                 std::string error;
                 if (!f.field->set(component, f.value, resolver, error))
-                    game.log().Error(plan.label + ": " + spec.path + ": " + c.cls->name + "." + f.field->name + ": " + error);
+                    game.log().Error(plan.label + ": " + planned.path + ": " + c.cls->name + "." + f.field->name + ": " + error);
             }
             if (!c.setsClicks) continue;
             auto* button = dynamic_cast<Button*>(&component);
             if (!button) {
-                game.log().Error(plan.label + ": " + spec.path + ": " + c.cls->name + ".onClick: the class is no Button");
+                game.log().Error(plan.label + ": " + planned.path + ": " + c.cls->name + ".onClick: the class is no Button");
                 continue;
             }
             button->onClick.clear();

@@ -61,11 +61,11 @@ public:
         return true;
     }
 
-    // `where` names the spec until its name is known ("objects[2]", "/Canvas: children[0]").
-    bool ReadObject(const Json& spec, int parent, const std::string& where) {
-        if (!spec.is_object()) return Fail(where, "expected an object, got " + JsonTypeName(spec));
-        auto nameIt = spec.find("name");
-        if (nameIt == spec.end()) return Fail(where, "missing \"name\"");
+    // `where` names the object until its name is known ("objects[2]", "/Canvas: children[0]").
+    bool ReadObject(const Json& node, int parent, const std::string& where) {
+        if (!node.is_object()) return Fail(where, "expected an object, got " + JsonTypeName(node));
+        auto nameIt = node.find("name");
+        if (nameIt == node.end()) return Fail(where, "missing \"name\"");
         if (!nameIt->is_string()) return Fail(where, "name: expected a text, got " + JsonTypeName(*nameIt));
         std::string name = nameIt->get<std::string>();
         if (name.empty() || name.find('/') != std::string::npos)
@@ -86,7 +86,7 @@ public:
         const std::string path = plan_.objects[index].path;
 
         const Json* children = nullptr;
-        for (const auto& [key, value] : spec.items()) {
+        for (const auto& [key, value] : node.items()) {
             PlannedObject& object = plan_.objects[index];
             if (key == "name") continue;
             if (key == "tag") {
@@ -113,18 +113,18 @@ public:
     }
 
 private:
-    bool ReadComponent(const Json& spec, int objectIndex, const std::string& where) {
+    bool ReadComponent(const Json& node, int objectIndex, const std::string& where) {
         const std::string path = plan_.objects[objectIndex].path;
-        if (!spec.is_object()) return Fail(path, where + ": expected an object, got " + JsonTypeName(spec));
-        auto classIt = spec.find("class");
-        if (classIt == spec.end()) return Fail(path, where + ": missing \"class\"");
+        if (!node.is_object()) return Fail(path, where + ": expected an object, got " + JsonTypeName(node));
+        auto classIt = node.find("class");
+        if (classIt == node.end()) return Fail(path, where + ": missing \"class\"");
         if (!classIt->is_string()) return Fail(path, where + ": class: expected a text, got " + JsonTypeName(*classIt));
         const std::string className = classIt->get<std::string>();
         PlannedComponent component;
         component.cls = Registry::Instance().FindClass(className);
         if (!component.cls) return Fail(path, where + ": unknown class " + Quoted(className));
 
-        for (const auto& [key, value] : spec.items()) {
+        for (const auto& [key, value] : node.items()) {
             if (key == "class") continue;
             if (key == "enabled") {
                 if (!value.is_boolean())
@@ -152,10 +152,10 @@ private:
             }
             const FieldInfo* field = component.cls->FindField(name);
             if (!field) return Fail(path, where + ": unknown field");
-            PlannedField planned{field, {}};
+            PlannedField node{field, {}};
             std::string error;
-            if (!ToValue(value, planned.value, error)) return Fail(path, where + ": " + error);
-            component.fields.push_back(std::move(planned));
+            if (!ToValue(value, node.value, error)) return Fail(path, where + ": " + error);
+            component.fields.push_back(std::move(node));
         }
         return true;
     }

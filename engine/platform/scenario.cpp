@@ -87,16 +87,16 @@ constexpr StepSpec kSteps[] = {
 };
 
 const StepSpec* FindStep(std::string_view name) {
-    for (const StepSpec& spec : kSteps)
-        if (spec.name == name) return &spec;
+    for (const StepSpec& form : kSteps)
+        if (form.name == name) return &form;
     return nullptr;
 }
 
 std::string StepList() {
     std::string list;
-    for (const StepSpec& spec : kSteps) {
+    for (const StepSpec& form : kSteps) {
         if (!list.empty()) list += ", ";
-        list += spec.name;
+        list += form.name;
     }
     return list;
 }
@@ -198,32 +198,32 @@ bool ParseLine(ScenarioStep& step, std::string_view line, std::string& error) {
     std::string_view name;
     NextWord(rest, name);
     step.name = std::string(name);
-    const StepSpec* spec = FindStep(name);
-    if (!spec) {
+    const StepSpec* form = FindStep(name);
+    if (!form) {
         error = "unknown step '" + step.name + "' (steps: " + StepList() + ")";
         return false;
     }
     if (step.name == "print" || step.name == "expect") return ParseQuery(step, rest, error);
 
-    for (char kind : spec->words) {
+    for (char kind : form->words) {
         std::string_view word;
         if (!NextWord(rest, word)) {
-            error = "missing words: usage " + std::string(spec->usage);
+            error = "missing words: usage " + std::string(form->usage);
             return false;
         }
         if (!CheckWord(kind, word, error)) {
-            error += " (usage " + std::string(spec->usage) + ")";
+            error += " (usage " + std::string(form->usage) + ")";
             return false;
         }
         step.words.emplace_back(word);
     }
-    if (spec->text) {
+    if (form->text) {
         step.text = std::string(TrimLeft(rest));
         step.hasText = true;
         return true;
     }
     if (!OnlyComment(rest)) {
-        error = "unexpected '" + std::string(TrimLeft(rest)) + "': usage " + std::string(spec->usage);
+        error = "unexpected '" + std::string(TrimLeft(rest)) + "': usage " + std::string(form->usage);
         return false;
     }
     return true;

@@ -12,7 +12,7 @@
 namespace ms::content_test {
 namespace {
 
-// A scene around one object spec: "/Level/Enemy" carries `components`, and
+// A scene around one object: "/Level/Enemy" carries `components`, and
 // "/Level/Hud" carries a Text.
 std::string LevelWith(const std::string& components) {
     return R"({"objects": [{"name": "Level", "children": [
