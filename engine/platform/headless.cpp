@@ -1,7 +1,6 @@
 #include "engine/platform/headless.hpp"
 
 #include <ostream>
-#include <system_error>
 
 #include <nlohmann/json.hpp>
 #include <spdlog/sinks/stdout_color_sinks.h>
@@ -22,18 +21,6 @@ void SendLogToStderr() {
     auto logger = spdlog::get("mechshift");
     if (!logger) logger = spdlog::stderr_color_mt("mechshift");
     spdlog::set_default_logger(logger);
-}
-
-// The store file and the journal files SQLite may keep beside it.
-void RemoveStore(const std::filesystem::path& dataDir, std::ostream& err) {
-    const std::filesystem::path file = dataDir / kStoreFileName;
-    for (const char* suffix : {"", "-wal", "-shm", "-journal"}) {
-        std::error_code ec;
-        std::filesystem::path path = file;
-        path += suffix;
-        std::filesystem::remove(path, ec);
-        if (ec) err << "mechshift: could not delete " << path.string() << ": " << ec.message() << '\n';
-    }
 }
 
 void PrintSummary(Game& game, std::ostream& out) {
@@ -59,7 +46,8 @@ int RunHeadless(const HeadlessOptions& options, std::ostream& out, std::ostream&
             err << "mechshift: --set " << assignment << ": expected key=value\n";
             return kScenarioScriptError;
         }
-    if (options.fresh) RemoveStore(options.dataDir, err);
+    if (std::string error; options.fresh && !DeleteStore(options.dataDir / kStoreFileName, error))
+        err << "mechshift: could not delete the store: " << error << '\n';
     game.SetStore(OpenStore(options.dataDir / kStoreFileName, game.log()));
 
     ScenarioDriver driver(game, options.stepSeconds);

@@ -381,4 +381,19 @@ std::unique_ptr<Store> OpenStore(const fs::path& file, Log& log) {
     return std::make_unique<SqliteStore>(std::move(attempt.connection));
 }
 
+bool DeleteStore(const fs::path& file, std::string& error) {
+    bool ok = true;
+    auto remove = [&](const fs::path& path) {
+        std::error_code ec;
+        fs::remove(path, ec);
+        if (ec) {
+            error += (error.empty() ? "" : "; ") + path.string() + ": " + ec.message();
+            ok = false;
+        }
+    };
+    remove(file);
+    for (std::string_view companion : kCompanions) remove(WithSuffix(file, companion));
+    return ok;
+}
+
 }  // namespace ms

@@ -24,6 +24,10 @@ std::filesystem::path DefaultDataDir();
 // written to `log`, which must outlive the store.
 std::unique_ptr<Store> OpenStore(const std::filesystem::path& file, Log& log);
 
+// Deletes the store at `file` with the journal files beside it (a fresh start).
+// Returns false with `error` set when one of them could not be deleted.
+bool DeleteStore(const std::filesystem::path& file, std::string& error);
+
 // A store that lasts as long as the object; problems go to the console.
 std::unique_ptr<Store> OpenMemoryStore();
 

@@ -62,6 +62,21 @@ TEST(StoreFile, AnEmptyFileIsAFreshStore) {
     EXPECT_FALSE(fs::exists(folder.path() / "progress.db.damaged-1"));
 }
 
+TEST(StoreFile, DeletingAStoreStartsAfreshAndLeavesNoJournal) {
+    TempDir folder;
+    const fs::path file = folder.path() / kStoreFileName;
+    Log log;
+    log.SetEcho(false);
+    OpenStore(file, log)->SetInt("Score", 900);
+    std::ofstream(fs::path(file).concat("-wal")) << "stale";
+
+    std::string error;
+    EXPECT_TRUE(DeleteStore(file, error)) << error;
+    EXPECT_FALSE(fs::exists(file));
+    EXPECT_FALSE(fs::exists(fs::path(file).concat("-wal")));
+    EXPECT_EQ(OpenStore(file, log)->GetInt("Score"), 0);
+}
+
 // The child writes values one by one and reports each through a pipe once the
 // call has returned; it is killed while still writing. Every value it
 // reported must be in the file.
