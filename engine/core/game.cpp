@@ -353,7 +353,8 @@ void Game::RunTimedWork() {
         RoutineEntry& r = routines_[i];
         if (!r.handle) continue;
         Behaviour* owner = r.owner.get();
-        bool ended = r.cancelled || !owner || owner->IsRemoved() || owner->epoch_ != r.epoch;
+        // An owner marked for removal keeps working to the end of the frame; its routines too.
+        bool ended = r.cancelled || !owner || owner->epoch_ != r.epoch;
         if (!ended) {
             Routine::Handle h = r.handle;
             ended = Advance(h);
@@ -372,10 +373,7 @@ void Game::RunTimedWork() {
     // Delayed calls.
     for (std::size_t i = 0, n = invokes_.size(); i < n; ++i) {
         InvokeEntry& e = invokes_[i];
-        if (!e.owner || e.owner->IsRemoved()) {
-            e.owner = nullptr;
-            continue;
-        }
+        if (!e.owner) continue;
         if (time_.frameCount <= e.armedFrame || time_.time + kTimeEpsilon < e.due) continue;
         std::function<void()> call = std::move(e.call);
         e.owner = nullptr;

@@ -122,6 +122,32 @@ TEST(Time, RoutineEndsWhenItsObjectIsDeactivatedOrRemovedButNotWhenDisabled) {
     EXPECT_EQ(game.routineCount(), 0u);
 }
 
+TEST(Time, AnObjectMarkedForRemovalKeepsItsTimedWorkToTheEndOfTheFrame) {
+    class B : public Behaviour {};
+    Game game;
+    auto& o = game.CreateObject("L");
+    auto& b = o.AddComponent<B>();
+    int ticks = 0, invoked = 0;
+    auto loop = [](int& t) -> Routine {
+        while (true) {
+            co_await Wait(1);
+            ++t;
+        }
+    };
+    b.StartRoutine(loop(ticks));
+    b.Invoke([&] { ++invoked; }, 1.0);
+    RunFrames(game, 59);
+    game.QueueEvent([&] { game.Destroy(o); });  // marked in frame 60, before its timed work
+    RunFrames(game, 1);
+    EXPECT_EQ(ticks, 1);
+    EXPECT_EQ(invoked, 1);
+    EXPECT_EQ(game.Find("L"), nullptr);
+    RunFrames(game, 1);
+    EXPECT_EQ(game.routineCount(), 0u);
+    RunFrames(game, 120);
+    EXPECT_EQ(ticks, 1);
+}
+
 TEST(Time, AwaitingARoutineWaitsForItToFinish) {
     Game game;
     auto& l = game.CreateObject("L").AddComponent<Looper>();
