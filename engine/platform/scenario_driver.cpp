@@ -136,19 +136,26 @@ StepStatus ScenarioDriver::Touch(std::string_view ref) {
     return {};
 }
 
-StepStatus ScenarioDriver::Call(std::string_view ref, std::string_view classAndOperation, const Value& argument) {
+StepResult<OperationTarget> ScenarioDriver::OperationOn(std::string_view ref, std::string_view classAndOperation) {
     auto object = Object(ref);
-    if (!object.value) return object.status;
+    if (!object.value) return {{}, object.status};
     std::string error;
     OperationTarget target = FindOperationOn(*object.value, classAndOperation, error);
-    if (!target.operation) return StepStatus::Error(error);
-    if (target.operation->argType.empty() && !argument.IsNull())
+    if (!target.operation) return {{}, StepStatus::Error(error)};
+    return {target, {}};
+}
+
+StepStatus ScenarioDriver::Call(std::string_view ref, std::string_view classAndOperation, const Value& argument) {
+    auto target = OperationOn(ref, classAndOperation);
+    if (!target.value.operation) return target.status;
+    const OperationInfo& operation = *target.value.operation;
+    if (operation.argType.empty() && !argument.IsNull())
         return StepStatus::Error(std::string(classAndOperation) + " takes no argument");
-    if (!target.operation->argType.empty() && argument.IsNull())
-        return StepStatus::Error(std::string(classAndOperation) + " needs an argument (" +
-                                 target.operation->argType + ")");
+    if (!operation.argType.empty() && argument.IsNull())
+        return StepStatus::Error(std::string(classAndOperation) + " needs an argument (" + operation.argType + ")");
     ScenarioRefResolver resolver(*game_);
-    if (!target.operation->call(*target.component, argument, resolver, error))
+    std::string error;
+    if (!operation.call(*target.value.component, argument, resolver, error))
         return StepStatus::Error(std::string(classAndOperation) + ": " + error);
     return {};
 }
@@ -156,13 +163,11 @@ StepStatus ScenarioDriver::Call(std::string_view ref, std::string_view classAndO
 StepStatus ScenarioDriver::CallWithText(std::string_view ref, std::string_view classAndOperation,
                                         std::string_view argument) {
     if (argument.empty()) return Call(ref, classAndOperation);
-    auto object = Object(ref);
-    if (!object.value) return object.status;
-    std::string error;
-    OperationTarget target = FindOperationOn(*object.value, classAndOperation, error);
-    if (!target.operation) return StepStatus::Error(error);
-    const std::string& type = target.operation->argType;
+    auto target = OperationOn(ref, classAndOperation);
+    if (!target.value.operation) return target.status;
+    const std::string& type = target.value.operation->argType;
     Value value = ParseLooseValue(argument);
+    std::string error;
     if (!type.empty() && !ParseValueOfType(type, IsReferenceType(type), argument, value, error))
         return StepStatus::Error(std::string(classAndOperation) + ": " + error);
     return Call(ref, classAndOperation, value);
@@ -224,26 +229,31 @@ StepStatus ScenarioDriver::Leave(std::string_view ref, std::string_view trigger)
     return {};
 }
 
-StepStatus ScenarioDriver::SetField(std::string_view ref, std::string_view classAndField, const Value& value) {
+StepResult<FieldTarget> ScenarioDriver::FieldOn(std::string_view ref, std::string_view classAndField) {
     auto object = Object(ref);
-    if (!object.value) return object.status;
+    if (!object.value) return {{}, object.status};
     std::string error;
     FieldTarget target = FindFieldOn(*object.value, classAndField, error);
-    if (!target.field) return StepStatus::Error(error);
+    if (!target.field) return {{}, StepStatus::Error(error)};
+    return {target, {}};
+}
+
+StepStatus ScenarioDriver::SetField(std::string_view ref, std::string_view classAndField, const Value& value) {
+    auto target = FieldOn(ref, classAndField);
+    if (!target.value.field) return target.status;
     ScenarioRefResolver resolver(*game_);
-    if (!target.field->set(*target.component, value, resolver, error))
+    std::string error;
+    if (!target.value.field->set(*target.value.component, value, resolver, error))
         return StepStatus::Error(std::string(classAndField) + ": " + error);
     return {};
 }
 
 StepStatus ScenarioDriver::SetFieldText(std::string_view ref, std::string_view classAndField, std::string_view text) {
-    auto object = Object(ref);
-    if (!object.value) return object.status;
-    std::string error;
-    FieldTarget target = FindFieldOn(*object.value, classAndField, error);
-    if (!target.field) return StepStatus::Error(error);
+    auto target = FieldOn(ref, classAndField);
+    if (!target.value.field) return target.status;
     Value value;
-    if (!ParseValueOfType(target.field->typeName, target.field->isReference, text, value, error))
+    std::string error;
+    if (!ParseValueOfType(target.value.field->typeName, target.value.field->isReference, text, value, error))
         return StepStatus::Error(std::string(classAndField) + ": " + error);
     return SetField(ref, classAndField, value);
 }

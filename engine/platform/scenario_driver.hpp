@@ -17,6 +17,7 @@
 #include "engine/content/value.hpp"
 #include "engine/core/math.hpp"
 #include "engine/core/ref.hpp"
+#include "engine/platform/scenario_refs.hpp"
 
 namespace ms {
 
@@ -102,6 +103,8 @@ public:
 
 private:
     void Frame();
+    StepResult<OperationTarget> OperationOn(std::string_view ref, std::string_view classAndOperation);
+    StepResult<FieldTarget> FieldOn(std::string_view ref, std::string_view classAndField);
     Vec3 TriggerCentre(GameObject& trigger, StepStatus& status);
 
     Game* game_;
