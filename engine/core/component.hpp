@@ -113,10 +113,6 @@ public:
     }
     void CancelInvoke();
 
-    // Counts deactivations of the object; a routine started before the last
-    // one has ended.
-    std::uint32_t activationEpoch() const { return epoch_; }
-
 private:
     friend class Game;
     friend class GameObject;
@@ -124,6 +120,7 @@ private:
     bool live_ = false;
     bool awoken_ = false;
     bool started_ = false;
+    // Counts deactivations of the object; a routine started before the last one has ended.
     std::uint32_t epoch_ = 0;
 };
 
