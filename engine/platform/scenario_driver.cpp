@@ -136,17 +136,19 @@ StepStatus ScenarioDriver::Touch(std::string_view ref) {
     return {};
 }
 
-StepResult<OperationTarget> ScenarioDriver::OperationOn(std::string_view ref, std::string_view classAndOperation) {
+template <class Target>
+StepResult<Target> ScenarioDriver::TargetOn(std::string_view ref, std::string_view classAndMember,
+                                            Target (*find)(GameObject&, std::string_view, std::string&)) {
     auto object = Object(ref);
     if (!object.value) return {{}, object.status};
     std::string error;
-    OperationTarget target = FindOperationOn(*object.value, classAndOperation, error);
-    if (!target.operation) return {{}, StepStatus::Error(error)};
+    Target target = find(*object.value, classAndMember, error);
+    if (!target.component) return {{}, StepStatus::Error(error)};
     return {target, {}};
 }
 
 StepStatus ScenarioDriver::Call(std::string_view ref, std::string_view classAndOperation, const Value& argument) {
-    auto target = OperationOn(ref, classAndOperation);
+    auto target = TargetOn(ref, classAndOperation, &FindOperationOn);
     if (!target.value.operation) return target.status;
     const OperationInfo& operation = *target.value.operation;
     if (operation.argType.empty() && !argument.IsNull())
@@ -163,7 +165,7 @@ StepStatus ScenarioDriver::Call(std::string_view ref, std::string_view classAndO
 StepStatus ScenarioDriver::CallWithText(std::string_view ref, std::string_view classAndOperation,
                                         std::string_view argument) {
     if (argument.empty()) return Call(ref, classAndOperation);
-    auto target = OperationOn(ref, classAndOperation);
+    auto target = TargetOn(ref, classAndOperation, &FindOperationOn);
     if (!target.value.operation) return target.status;
     const std::string& type = target.value.operation->argType;
     Value value = ParseLooseValue(argument);
@@ -229,17 +231,8 @@ StepStatus ScenarioDriver::Leave(std::string_view ref, std::string_view trigger)
     return {};
 }
 
-StepResult<FieldTarget> ScenarioDriver::FieldOn(std::string_view ref, std::string_view classAndField) {
-    auto object = Object(ref);
-    if (!object.value) return {{}, object.status};
-    std::string error;
-    FieldTarget target = FindFieldOn(*object.value, classAndField, error);
-    if (!target.field) return {{}, StepStatus::Error(error)};
-    return {target, {}};
-}
-
 StepStatus ScenarioDriver::SetField(std::string_view ref, std::string_view classAndField, const Value& value) {
-    auto target = FieldOn(ref, classAndField);
+    auto target = TargetOn(ref, classAndField, &FindFieldOn);
     if (!target.value.field) return target.status;
     ScenarioRefResolver resolver(*game_);
     std::string error;
@@ -249,7 +242,7 @@ StepStatus ScenarioDriver::SetField(std::string_view ref, std::string_view class
 }
 
 StepStatus ScenarioDriver::SetFieldText(std::string_view ref, std::string_view classAndField, std::string_view text) {
-    auto target = FieldOn(ref, classAndField);
+    auto target = TargetOn(ref, classAndField, &FindFieldOn);
     if (!target.value.field) return target.status;
     Value value;
     std::string error;

@@ -103,8 +103,10 @@ public:
 
 private:
     void Frame();
-    StepResult<OperationTarget> OperationOn(std::string_view ref, std::string_view classAndOperation);
-    StepResult<FieldTarget> FieldOn(std::string_view ref, std::string_view classAndField);
+    // The REF's object, then "Class.member" on it through `find`.
+    template <class Target>
+    StepResult<Target> TargetOn(std::string_view ref, std::string_view classAndMember,
+                                Target (*find)(GameObject&, std::string_view, std::string&));
     Vec3 TriggerCentre(GameObject& trigger, StepStatus& status);
 
     Game* game_;

@@ -132,40 +132,43 @@ const ClassInfo* FindRegisteredClass(std::string_view className, std::string& er
     return info;
 }
 
-FieldTarget FindFieldOn(GameObject& object, std::string_view classAndField, std::string& error) {
-    std::string className, fieldName;
-    if (!SplitMember(classAndField, className, fieldName, error)) return {};
+namespace {
+
+// "Class.member" on `object`: the class's component there and the member that
+// `findMember` looks up, or nullptr with `error` set when any part is missing.
+template <class Info, class FindMember>
+Component* FindMemberOn(GameObject& object, std::string_view classAndMember, const char* kind,
+                        FindMember findMember, const Info*& member, std::string& error) {
+    std::string className, memberName;
+    if (!SplitMember(classAndMember, className, memberName, error)) return nullptr;
     const ClassInfo* info = FindRegisteredClass(className, error);
-    if (!info) return {};
-    const FieldInfo* field = info->FindField(fieldName);
-    if (!field) {
-        error = className + " has no field " + fieldName;
-        return {};
+    if (!info) return nullptr;
+    member = findMember(*info, memberName);
+    if (!member) {
+        error = className + " has no " + kind + " " + memberName;
+        return nullptr;
     }
     Component* component = info->FindOn(object);
-    if (!component) {
-        error = object.Path() + " has no " + className;
-        return {};
-    }
-    return {component, field};
+    if (!component) error = object.Path() + " has no " + className;
+    return component;
+}
+
+}  // namespace
+
+FieldTarget FindFieldOn(GameObject& object, std::string_view classAndField, std::string& error) {
+    const FieldInfo* field = nullptr;
+    Component* component = FindMemberOn(
+        object, classAndField, "field", [](const ClassInfo& c, std::string_view n) { return c.FindField(n); }, field,
+        error);
+    return component ? FieldTarget{component, field} : FieldTarget{};
 }
 
 OperationTarget FindOperationOn(GameObject& object, std::string_view classAndOperation, std::string& error) {
-    std::string className, opName;
-    if (!SplitMember(classAndOperation, className, opName, error)) return {};
-    const ClassInfo* info = FindRegisteredClass(className, error);
-    if (!info) return {};
-    const OperationInfo* op = info->FindOperation(opName);
-    if (!op) {
-        error = className + " has no operation " + opName;
-        return {};
-    }
-    Component* component = info->FindOn(object);
-    if (!component) {
-        error = object.Path() + " has no " + className;
-        return {};
-    }
-    return {component, op};
+    const OperationInfo* op = nullptr;
+    Component* component = FindMemberOn(
+        object, classAndOperation, "operation",
+        [](const ClassInfo& c, std::string_view n) { return c.FindOperation(n); }, op, error);
+    return component ? OperationTarget{component, op} : OperationTarget{};
 }
 
 const SharedFieldInfo* FindSharedField(std::string_view classAndField, std::string& error) {
