@@ -98,6 +98,22 @@ public:
         return *this;
     }
 
+    // A read-only value computed by the component (scenarios can read it; content cannot set it).
+    template <class R>
+    ClassBuilder& ReadOnly(std::string name, R (T::*getter)() const) {
+        using M = std::remove_cvref_t<R>;
+        FieldInfo f;
+        f.name = std::move(name);
+        f.typeName = FieldCodec<M>::TypeName();
+        f.get = [getter](const Component& c) { return FieldCodec<M>::Get((static_cast<const T&>(c).*getter)()); };
+        f.set = [](Component&, const Value&, RefResolver&, std::string& err) {
+            err = "is read-only";
+            return false;
+        };
+        AddField(std::move(f));
+        return *this;
+    }
+
     // An operation with no argument, or with one argument of a field type.
     template <class R>
     ClassBuilder& Op(std::string name, R (T::*method)()) {

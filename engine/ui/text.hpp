@@ -7,11 +7,14 @@
 
 namespace ms {
 
+enum class TextAlign { Left = 0, Center = 1, Right = 2 };
+
 class Text : public Behaviour {
 public:
     std::string text;
     int fontSize = 24;
     Vec3 color{1, 1, 1};
+    TextAlign alignment = TextAlign::Center;
 };
 
 }  // namespace ms
