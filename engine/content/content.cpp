@@ -43,9 +43,16 @@ bool CheckWithPrefabs(Game& game, const std::shared_ptr<FilePlan>& main, std::st
     std::map<std::string, std::shared_ptr<FilePlan>, std::less<>> pending;
     std::vector<FilePlan*> work{main.get()};
     if (main->IsPrefab()) pending[main->prefabName] = main;
+    std::set<std::string> expanding;  // prefabs whose instances are being copied, to stop cycles
     PrefabLookup lookup = [&](const std::string& name, std::string& why) -> const FilePlan* {
         if (auto it = state.plans.find(name); it != state.plans.end()) return it->second.get();
-        if (auto it = pending.find(name); it != pending.end()) return it->second.get();
+        if (auto it = pending.find(name); it != pending.end()) {
+            if (expanding.count(name)) {
+                why = "prefab " + name + " contains itself";
+                return nullptr;
+            }
+            return it->second.get();
+        }
         const fs::path file = PrefabFile(game, name);
         std::string text;
         if (!ReadText(file, text)) {
@@ -55,9 +62,16 @@ bool CheckWithPrefabs(Game& game, const std::shared_ptr<FilePlan>& main, std::st
         auto plan = ReadPrefab(text, file.string(), name, why);
         if (!plan) return nullptr;
         pending[name] = plan;
+        expanding.insert(name);
+        bool expanded = ExpandInstances(*plan, lookup, why);
+        expanding.erase(name);
+        if (!expanded) return nullptr;
         work.push_back(plan.get());
         return plan.get();
     };
+    if (main->IsPrefab()) expanding.insert(main->prefabName);
+    if (!ExpandInstances(*main, lookup, error)) return false;
+    expanding.clear();
     for (std::size_t i = 0; i < work.size(); ++i)
         if (!CheckPlan(*work[i], lookup, error)) return false;
     for (auto& [name, plan] : pending) state.plans[name] = plan;

@@ -52,6 +52,10 @@ struct PlannedObject {
     int parent = -1;
     std::vector<int> children;
     std::vector<PlannedComponent> components;
+    // An instance of a prefab: the prefab's tree is copied here (ExpandInstances);
+    // what the object gives itself overrides or adds to the copy.
+    std::string prefab;
+    bool tagSet = false, activeSet = false, staticSet = false;
 };
 
 struct FilePlan {
@@ -77,6 +81,10 @@ std::shared_ptr<FilePlan> ReadPrefab(std::string_view json, std::string label, s
 
 // The plan of another prefab, read on demand, or nullptr with `error` set.
 using PrefabLookup = std::function<const FilePlan*(const std::string& name, std::string& error)>;
+
+// Copies the trees of the prefabs that objects of the plan are instances of
+// (the prefab plans come from `prefabs` already expanded).
+bool ExpandInstances(FilePlan& plan, const PrefabLookup& prefabs, std::string& error);
 
 // Checks every field value, reference and click binding against the plan (and
 // the plans of the prefabs it names); fills prefabRefs.

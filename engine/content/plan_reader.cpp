@@ -92,9 +92,15 @@ public:
             if (key == "tag") {
                 if (!value.is_string()) return Fail(path, "tag: expected a text, got " + JsonTypeName(value));
                 object.tag = value.get<std::string>();
+                object.tagSet = true;
             } else if (key == "active" || key == "static") {
                 if (!value.is_boolean()) return Fail(path, key + ": expected true or false, got " + JsonTypeName(value));
                 (key == "active" ? object.active : object.isStatic) = value.get<bool>();
+                (key == "active" ? object.activeSet : object.staticSet) = true;
+            } else if (key == "prefab") {
+                if (!value.is_string() || value.get<std::string>().empty())
+                    return Fail(path, "prefab: expected a prefab name, got " + JsonTypeName(value));
+                object.prefab = value.get<std::string>();
             } else if (key == "position" || key == "rotation" || key == "scale") {
                 Vec3 v;
                 if (!ReadVec3(value, v)) return Fail(path, key + ": " + detailError_);
