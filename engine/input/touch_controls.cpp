@@ -1,8 +1,46 @@
 #include "engine/input/touch_controls.hpp"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/content/registry.hpp"
 
 namespace ms {
+
+namespace {
+// Below this the smoothed pad value is let go to exactly zero, so the axis is released.
+constexpr float kPadRest = 1e-4f;
+}  // namespace
+
+void Joystick::Deflect(float dx, float dy) {
+    if (radius <= 0) {
+        Release();
+        return;
+    }
+    x = dx / radius;
+    y = dy / radius;
+    const float length = std::sqrt(x * x + y * y);
+    if (length > 1) {
+        x /= length;
+        y /= length;
+    }
+}
+
+void TouchPad::Drag(float dx, float dy) {
+    dragX_ += dx;
+    dragY_ += dy;
+}
+
+void TouchPad::Step() {
+    const float k = std::clamp(smoothing, 0.0f, 1.0f);
+    x += k * (dragX_ * sensitivity - x);
+    y += k * (dragY_ * sensitivity - y);
+    if (std::abs(x) < kPadRest) x = 0;
+    if (std::abs(y) < kPadRest) y = 0;
+    dragX_ = dragY_ = 0;
+}
+
+void TouchPad::OnDisable() { x = y = dragX_ = dragY_ = 0; }
 
 MS_REGISTER_TYPES(RegisterTouchControls) {
     registry.Class<Joystick>("Joystick")

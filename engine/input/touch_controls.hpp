@@ -1,7 +1,8 @@
 #pragma once
 // The on-screen touch controls. They are UI elements (with a RectTransform
 // under a Canvas) and feed the named axes and buttons of Input while they are
-// active; keyboard, mouse and gamepads feed the same names.
+// active; keyboard, mouse and gamepads feed the same names. The input router
+// hands them the pointers that land on them.
 #include <string>
 
 #include "engine/core/component.hpp"
@@ -15,6 +16,12 @@ public:
     std::string verticalAxis = "Vertical";
     float radius = 90;  // reference pixels for full deflection
     float x = 0, y = 0; // the current deflection
+
+    // The pointer is `dx`, `dy` reference pixels from the centre (y up): the
+    // deflection follows, clamped to the unit circle.
+    void Deflect(float dx, float dy);
+    void Release() { x = y = 0; }
+    void OnDisable() override { Release(); }
 };
 
 // A pad that turns drags into look axes, smoothed over frames: each frame the
@@ -25,6 +32,16 @@ public:
     std::string verticalAxis = "Mouse Y";
     float smoothing = 0.5f;
     float sensitivity = 0.1f;  // axis units per reference pixel of drag per frame
+    float x = 0, y = 0;        // the current axis values
+
+    // Adds a drag of `dx`, `dy` reference pixels (y up) to this frame's.
+    void Drag(float dx, float dy);
+    // Once a frame: the axes move toward this frame's drag speed; the drag starts over.
+    void Step();
+    void OnDisable() override;
+
+private:
+    float dragX_ = 0, dragY_ = 0;
 };
 
 // A held on-screen button that holds a named button or key while pressed.
@@ -32,6 +49,7 @@ class TouchButton : public Behaviour {
 public:
     std::string button = "Fire1";
     bool held = false;
+    void OnDisable() override { held = false; }
 };
 
 }  // namespace ms

@@ -274,8 +274,9 @@ StepStatus ScenarioDriver::Kill(std::string_view ref) {
     if (!object.value) return object.status;
     const Registry& registry = Registry::Instance();
     for (std::size_t i = 0; i < object.value->components().size(); ++i) {
+        // An object marked for removal is still in the scene until the end of the frame, and can die again.
         Component* component = object.value->components()[i].get();
-        if (!component || component->IsRemoved()) continue;
+        if (!component) continue;
         const ClassInfo* info = registry.ClassOf(*component);
         const OperationInfo* die = info ? info->FindOperation("Die") : nullptr;
         if (!die) continue;

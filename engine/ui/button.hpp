@@ -21,6 +21,8 @@ class Button : public Behaviour {
 public:
     bool interactable = true;
     std::vector<ClickBinding> onClick;
+    // Held down by a pointer that is still over it; the renderer shows the pressed look.
+    bool pressed = false;
 
     // As a player would press it: an interactable button that is shown queues
     // its click for the input step of the next frame; otherwise nothing happens.

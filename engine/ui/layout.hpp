@@ -20,17 +20,25 @@ struct ScreenSize {
     float width = 1280, height = 720;
 };
 
-// The canvas's scale from reference pixels to screen pixels.
+// The canvas's scale from reference pixels to screen pixels: "match the
+// shorter side". The reference resolution is turned to the screen's
+// orientation and scaled by the ratio of the shorter sides, or less when the
+// longer side would not fit: min(short / refShort, long / refLong). A 1280x720
+// reference gives 1 on a 1280x720 landscape and on a 720x1280 portrait screen.
 float CanvasScale(const Canvas& canvas, ScreenSize screen);
-// The rectangle of an element; an object without a RectTransform fills its parent's rectangle.
+// The rectangle of an element; an object without a RectTransform fills its
+// parent's rectangle, an object with a Canvas fills the screen, and a scroll
+// view's content is moved by the view's position.
 ScreenRect LayoutRect(const GameObject& element, ScreenSize screen);
 
 // Every element of the active canvases in drawing order (canvases by sortingOrder, then tree order;
-// later entries are drawn on top and take touches first).
+// later entries are drawn on top and take touches first). Each canvas object comes first, with the
+// screen's rectangle; a canvas below another canvas is an element of the outer one.
 struct UiElement {
     GameObject* object;
     ScreenRect rect;
-    float scale;  // reference pixels to screen pixels
+    float scale;      // reference pixels to screen pixels
+    ScreenRect clip;  // the part left visible by the scroll views above (the screen when none)
 };
 std::vector<UiElement> CollectUi(const Game& game, ScreenSize screen);
 

@@ -1,0 +1,16 @@
+#pragma once
+// The car form's camera: it follows the car from one of several views, and
+// ChangeView switches to the next. Its object carries the tag "CarCamera".
+#include "engine/core/component.hpp"
+
+namespace ms {
+
+class CarCamera : public Behaviour {
+public:
+    int view = 0;
+    int viewCount = 2;
+
+    void ChangeView() { view = viewCount > 0 ? (view + 1) % viewCount : 0; }
+};
+
+}  // namespace ms

@@ -1,0 +1,191 @@
+// The mission controller at start, during the cutscene and briefing, and its
+// per-frame HUD and victory check.
+#include <gtest/gtest.h>
+
+#include "engine/core/game.hpp"
+#include "engine/testing/harness.hpp"
+#include "tests/game/state/mission_fixture.hpp"
+
+namespace ms::mission_test {
+namespace {
+
+class MissionStart : public ::testing::Test {
+protected:
+    void Start(int level, int robot = 0) {
+        t_.SetKey("CurrentLevel", level);
+        t_.SetKey("CurrentItemInPlay", robot);
+        t_.Scene("Mission");
+    }
+    int NOK() { return static_cast<int>(t_.GetShared("GameHandler.NOK").AsNumber()); }
+    MissionContent content_;
+    TestGame t_{content_.path()};
+};
+
+TEST_F(MissionStart, SwitchesOnTheStoredLevelAndRobotAndPlacesTheRobotAtTheStart) {
+    t_.SetShared("GameHandler.NOK", 5);  // left over from an earlier mission
+    t_.SetShared("GameHandler.PlayerDead", true);
+    Start(1, 1);
+    EXPECT_TRUE(t_.Active("/Levels/L1"));
+    EXPECT_FALSE(t_.Active("/Levels/L2"));
+    EXPECT_TRUE(t_.Active("/Robots/R1"));
+    EXPECT_FALSE(t_.Active("/Robots/R0"));
+    EXPECT_TRUE(t_.Active("/HUD/P1"));
+    EXPECT_TRUE(t_.Active("/Cuts/C1"));
+    EXPECT_TRUE(t_.Active("/CutCam"));
+    EXPECT_TRUE(t_.Active("/CutCanvas"));
+    EXPECT_TRUE(t_.Active("/Instruction"));
+    EXPECT_TRUE(t_.Active("/Counter"));
+    for (const char* off : {"/KitCam", "/MF", "/Mobile", "/Touch", "/HUD/Time", "/HUD/Pause", "/After",
+                            "/Counter/CarIcon", "/Counter/AmbIcon", "/CutCanvas/Skip"})
+        EXPECT_FALSE(t_.Active(off)) << off;
+    EXPECT_EQ(t_.Text("/Counter/Amb"), "");
+    EXPECT_EQ(t_.Pos("/Robots/R1"), Vec3(5, 0, 7));
+    EXPECT_EQ(NOK(), 0);
+    EXPECT_FALSE(t_.GetShared("GameHandler.PlayerDead").AsBool());
+    EXPECT_EQ(t_.GetShared("level_setting.enemies_count").AsNumber(), 2);
+    EXPECT_EQ(t_.Text("/HUD/Kills"), "0");
+    EXPECT_EQ(t_.Text("/HUD/Total"), "2");
+    EXPECT_FLOAT_EQ(t_.GetField("/Touch/Pad", "TouchPad.smoothing").AsNumber(), 0.1);
+    EXPECT_FALSE(t_.GetShared("GameHandler.condition_checker").AsBool());
+}
+
+TEST_F(MissionStart, ALevelWhoseTargetIsZeroCompletesAtTheFirstFrame) {
+    Start(2);
+    EXPECT_TRUE(t_.GetShared("GameHandler.condition_checker").AsBool());
+    EXPECT_EQ(t_.Key("Level2"), 1);
+    EXPECT_EQ(t_.Key("Stars2"), 3);  // full health
+}
+
+TEST_F(MissionStart, EachKillCountsOnceFlashesTheIconAndTheLastOneWinsOnce) {
+    t_.SetKey("Score", 40);
+    Start(1);
+    t_.Kill("/Levels/L1/E1");
+    t_.Kill("/Levels/L1/E1");  // its death handling asked for again in the same frame
+    t_.Frames(1);
+    EXPECT_EQ(NOK(), 1);
+    EXPECT_TRUE(t_.GetShared("OneByOne.condition").AsBool());
+    EXPECT_TRUE(t_.Active("/HUD/DeathIcon"));
+    EXPECT_FALSE(t_.Exists("/Levels/L1/E1"));
+    EXPECT_EQ(t_.Text("/HUD/Kills"), "1");
+    EXPECT_EQ(t_.Text("/HUD/Score"), "40");
+    t_.Wait(2.1);
+    EXPECT_FALSE(t_.Active("/HUD/DeathIcon"));
+
+    t_.Kill("/Levels/L1/E2");
+    t_.Frames(1);
+    EXPECT_EQ(NOK(), 2);
+    EXPECT_TRUE(t_.ActiveSelf("/HUD/DeathIcon"));  // the victory has hidden the HUD around it
+    EXPECT_FALSE(t_.Active("/HUD"));
+    EXPECT_EQ(t_.GetField("/Sounds/Kill", "AudioSource.timesPlayed").AsNumber(), 2);
+    EXPECT_TRUE(t_.GetShared("GameHandler.condition_checker").AsBool());
+    EXPECT_EQ(t_.Key("Level1"), 1);
+    EXPECT_EQ(t_.GetField("/Sounds/MC", "AudioSource.timesPlayed").AsNumber(), 1);
+    t_.Frames(5);
+    EXPECT_EQ(t_.GetField("/Sounds/MC", "AudioSource.timesPlayed").AsNumber(), 1);  // once
+}
+
+TEST_F(MissionStart, ACounterThatJumpsPastTheTargetNeverCompletes) {
+    Start(1);
+    t_.SetShared("GameHandler.NOK", 3);
+    t_.Frames(2);
+    EXPECT_FALSE(t_.GetShared("GameHandler.condition_checker").AsBool());
+    EXPECT_EQ(t_.Key("Level1"), 0);
+}
+
+TEST_F(MissionStart, SkipAfterFourSecondsThenTheEndOfTheCutsceneAtEighteen) {
+    Start(1);
+    t_.Wait(3.9);
+    EXPECT_FALSE(t_.Active("/CutCanvas/Skip"));
+    t_.Wait(0.2);
+    EXPECT_TRUE(t_.Active("/CutCanvas/Skip"));
+    t_.Call("GameHandler", "GameHandler.SkipCutScene");
+    EXPECT_FALSE(t_.Active("/CutCam"));
+    EXPECT_FALSE(t_.Active("/Cuts/C1"));
+    EXPECT_FALSE(t_.Active("/CutCanvas"));
+    EXPECT_TRUE(t_.Active("/KitCam"));
+    EXPECT_TRUE(t_.Active("/Mobile"));
+    EXPECT_TRUE(t_.Active("/HUD/Pause"));
+    EXPECT_TRUE(t_.GetShared("Add_Enemy.Check_Cutscene").AsBool());
+
+    // The player turns the kit camera off; the 18 s sequence still runs and turns it on again.
+    t_.Object("/KitCam")->SetActive(false);
+    t_.SetShared("Add_Enemy.Check_Cutscene", false);
+    t_.Wait(13.8);  // 17.9 s
+    EXPECT_FALSE(t_.Active("/KitCam"));
+    t_.Wait(0.2);
+    EXPECT_TRUE(t_.Active("/KitCam"));
+    EXPECT_TRUE(t_.GetShared("Add_Enemy.Check_Cutscene").AsBool());
+}
+
+TEST_F(MissionStart, WithADroneTheCutsceneEndLeavesTheKitCameraOff) {
+    Start(1);
+    GameObject& drone = t_.game().CreateObject("Drone");
+    drone.tag = "drone";
+    t_.Wait(18.1);
+    EXPECT_FALSE(t_.Active("/KitCam"));
+    EXPECT_TRUE(t_.Active("/Mobile"));
+    EXPECT_TRUE(t_.Active("/HUD/Pause"));
+    EXPECT_FALSE(t_.Active("/Cuts/C1"));
+    EXPECT_FALSE(t_.GetShared("Add_Enemy.Check_Cutscene").AsBool());
+}
+
+TEST_F(MissionStart, ContinueClosesTheBriefingAndOpensTheControls) {
+    Start(1);
+    t_.Call("GameHandler", "GameHandler.Continue");
+    EXPECT_FALSE(t_.Active("/Instruction"));
+    EXPECT_TRUE(t_.Active("/Mobile"));
+    EXPECT_TRUE(t_.Active("/HUD/Pause"));
+    EXPECT_TRUE(t_.Active("/Touch"));
+    EXPECT_TRUE(t_.GetShared("CarLevel.Robotcanvas").AsBool());
+}
+
+TEST_F(MissionStart, PauseFreezesTimedSequencesUntilResume) {
+    Start(1);
+    t_.Wait(1);
+    t_.Call("GameHandler", "GameHandler.Pause");
+    EXPECT_TRUE(t_.Active("/PausePanel"));
+    EXPECT_FLOAT_EQ(t_.TimeScale(), 0.000001f);
+    t_.Real(60);
+    EXPECT_FALSE(t_.Active("/CutCanvas/Skip"));
+    t_.Call("GameHandler", "GameHandler.Resume");
+    EXPECT_FALSE(t_.Active("/PausePanel"));
+    EXPECT_FLOAT_EQ(t_.TimeScale(), 1);
+    t_.Wait(2.9);
+    EXPECT_FALSE(t_.Active("/CutCanvas/Skip"));
+    t_.Wait(0.2);
+    EXPECT_TRUE(t_.Active("/CutCanvas/Skip"));
+}
+
+struct LevelFrameCase {
+    int level;
+    bool mainCanvas, skipped, carIcon, ambIcon, counterShown;
+};
+
+class MissionLevelFrames : public MissionStart, public ::testing::WithParamInterface<LevelFrameCase> {};
+
+TEST_P(MissionLevelFrames, LevelSpecificStepsRunEveryFrame) {
+    const LevelFrameCase& c = GetParam();
+    t_.SetShared("level_setting.enemies_count", 99);  // the fixture has no root for these levels
+    Start(c.level);
+    t_.SetShared("GameHandler.NOK", 4);
+    t_.Object("/HUD/EnemyImg")->SetActive(true);
+    t_.Frames(1);
+    EXPECT_EQ(t_.Active("/HUD"), c.mainCanvas);
+    EXPECT_EQ(!t_.Active("/CutCam"), c.skipped);
+    EXPECT_EQ(t_.Active("/Counter/CarIcon"), c.carIcon);
+    EXPECT_EQ(t_.Active("/Counter/AmbIcon"), c.ambIcon);
+    EXPECT_EQ(t_.ActiveSelf("/HUD/EnemyImg"), !c.counterShown);
+    EXPECT_EQ(t_.Text("/Counter/Amb"), c.counterShown ? "4" : "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, MissionLevelFrames,
+                         ::testing::Values(LevelFrameCase{9, false, true, false, false, false},
+                                           LevelFrameCase{29, false, true, false, false, false},
+                                           LevelFrameCase{12, true, false, true, false, true},
+                                           LevelFrameCase{32, true, false, true, false, true},
+                                           LevelFrameCase{15, true, false, false, true, true},
+                                           LevelFrameCase{35, true, false, false, true, true},
+                                           LevelFrameCase{1, true, false, false, false, false}));
+
+}  // namespace
+}  // namespace ms::mission_test
