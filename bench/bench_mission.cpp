@@ -1,0 +1,41 @@
+// The mission scene headless: loading it with all 40 levels (39 inactive), and
+// the cost of one frame of level 1 in play.
+#include <benchmark/benchmark.h>
+
+#include "engine/content/content.hpp"
+#include "engine/core/game.hpp"
+#include "engine/store/store.hpp"
+
+namespace ms {
+namespace {
+
+constexpr double kFrame = 1.0 / 60.0;
+
+void StartMission(Game& game) {
+    game.log().SetEcho(false);
+    InstallContent(game, DefaultContentDir());
+    game.store().SetInt("CurrentLevel", 1);
+    game.LoadScene("Main_Scene");
+    game.Frame(kFrame);
+}
+
+void BM_MissionSceneLoad(benchmark::State& state) {
+    for (auto _ : state) {
+        Game game;
+        StartMission(game);
+        benchmark::DoNotOptimize(game.objectCount());
+    }
+}
+BENCHMARK(BM_MissionSceneLoad)->Unit(benchmark::kMillisecond);
+
+void BM_MissionFrameLevel1(benchmark::State& state) {
+    Game game;
+    StartMission(game);
+    for (int i = 0; i < 60 * 5; ++i) game.Frame(kFrame);  // past the skip button, into the cutscene
+    for (auto _ : state) game.Frame(kFrame);
+    state.counters["objects"] = static_cast<double>(game.objectCount());
+}
+BENCHMARK(BM_MissionFrameLevel1)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace ms
