@@ -1,0 +1,71 @@
+"""Builders for scene objects, components and UI elements of the content files."""
+
+
+def obj(name, **kw):
+    o = {"name": name}
+    o.update({k: v for k, v in kw.items() if v is not None})
+    return o
+
+
+
+def comp(cls, **fields):
+    c = {"class": cls}
+    if fields:
+        c["fields"] = fields
+    return c
+
+
+
+def rect(anchor, size, offset=(0, 0), pivot=None):
+    r = {"anchorMin": [anchor[0], anchor[1], 0], "anchorMax": [anchor[0], anchor[1], 0],
+         "size": [size[0], size[1], 0], "offset": [offset[0], offset[1], 0]}
+    if pivot:
+        r["pivot"] = [pivot[0], pivot[1], 0]
+    return comp("RectTransform", **r)
+
+
+
+def stretch():
+    return comp("RectTransform", anchorMin=[0, 0, 0], anchorMax=[1, 1, 0], size=[0, 0, 0])
+
+
+
+def text(name, value, anchor, size, offset=(0, 0), font=28, color=(1, 1, 1), active=None):
+    return obj(name, active=active, components=[rect(anchor, size, offset),
+                                                 comp("Text", text=value, fontSize=font, color=list(color))])
+
+
+
+def image(name, anchor, size, offset=(0, 0), color=(1, 1, 1), sprite=None, active=None, children=None, alpha=None):
+    fields = {"color": list(color)}
+    if sprite:
+        fields["sprite"] = sprite
+    if alpha is not None:
+        fields["alpha"] = alpha
+    return obj(name, active=active, components=[rect(anchor, size, offset), comp("Image", **fields)],
+               children=children)
+
+
+
+def button(name, label, call, anchor, size, offset=(0, 0), color=(0.2, 0.45, 0.9), active=None, arg=None,
+           target="/GameHandler"):
+    click = {"target": target, "call": call}
+    if arg is not None:
+        click["arg"] = arg
+    return obj(name, active=active, components=[
+        rect(anchor, size, offset), comp("Image", color=list(color)),
+        comp("Button", onClick=[click]), comp("Animator", motion="button", defaultState="idle")],
+        children=[text("Label", label, (0.5, 0.5), size, font=26)])
+
+
+
+def panel(name, children, color=(0, 0, 0), alpha=0.6, active=None):
+    return obj(name, active=active, components=[stretch(), comp("Image", color=list(color), alpha=alpha)],
+               children=children)
+
+
+
+def canvas(name, children, order=0, active=None):
+    return obj(name, active=active, components=[comp("Canvas", sortingOrder=order)], children=children)
+
+
