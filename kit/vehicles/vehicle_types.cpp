@@ -6,8 +6,10 @@ namespace ms {
 
 MS_REGISTER_TYPES(RegisterVehicleTypes) {
     registry.Class<CarCamera>("CarCamera")
+        .Field("target", &CarCamera::target)
         .Field("view", &CarCamera::view)
         .Field("viewCount", &CarCamera::viewCount)
+        .Op("SetTarget", &CarCamera::SetTarget)
         .Op("ChangeView", &CarCamera::ChangeView);
 }
 
