@@ -126,6 +126,17 @@ public:
         info_.operations.push_back(std::move(op));
         return *this;
     }
+    template <class R>
+    ClassBuilder& Op(std::string name, R (T::*method)() const) {
+        OperationInfo op;
+        op.name = std::move(name);
+        op.call = [method](Component& c, const Value&, RefResolver&, std::string&) {
+            (static_cast<const T&>(c).*method)();
+            return true;
+        };
+        info_.operations.push_back(std::move(op));
+        return *this;
+    }
     template <class R, class A>
     ClassBuilder& Op(std::string name, R (T::*method)(A)) {
         using Arg = std::remove_cvref_t<A>;

@@ -10,6 +10,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
+from ads import ad_objects, vantor_component  # noqa: E402
 from forms import PATHS as FORM_PATHS, bikes, form_placeholders  # noqa: E402
 from levels import LEVELS, cutscene, level  # noqa: E402
 from mission_ui import (ROBOTS, counter_canvas, cutscene_canvas, end_texts, failure_canvas, hud,  # noqa: E402
@@ -57,9 +58,7 @@ def scene():
             comp("MeshRenderer", model="cube", color=[0.35, 0.5, 0.3]), comp("BoxCollider", size=[1, 1, 1])],
             scale=[400, 1, 400]),
         obj("GameHandler", components=[comp("GameHandler", **gh_fields)]),
-        obj("AdsManager", components=[comp("InterstitialAds"), comp("RewardedVideo")]),
-        obj("BigBannerAd", components=[comp("BigBannerAd")]),
-        obj("Interstitial"),
+    ] + ad_objects() + [
         # The forms come before the robots: a revive looks up the first object tagged "Player"
         # after the robot is back, which must be the form the player died in.
         form_placeholders(),
@@ -82,6 +81,9 @@ def scene():
         hud(), counter_canvas(), mobile_input(), touch_control(), pause_panel(), instruction_panel(),
         cutscene_canvas(), victory_canvas(), failure_canvas(), revive_panel(),
     ] + end_texts()
+    for o in objects:
+        if o["name"] == "Interstitial":
+            o["components"].append(vantor_component())
     return {"objects": objects}
 
 
