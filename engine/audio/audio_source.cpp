@@ -1,5 +1,6 @@
 #include "engine/audio/audio_source.hpp"
 
+#include "engine/audio/audio_mixer.hpp"
 #include "engine/audio/clip_library.hpp"
 #include "engine/content/registry.hpp"
 #include "engine/core/time.hpp"
@@ -9,6 +10,7 @@ namespace ms {
 void AudioSource::Play() {
     ++timesPlayed_;
     startedAt_ = time().unscaledTime;
+    AudioOf(game()).Track(*this);
 }
 
 void AudioSource::Stop() { startedAt_ = -1; }

@@ -1,8 +1,9 @@
 #pragma once
 // A sound emitter. `clip` names one of the clips synthesized at start-up
-// ("tick", "shot", "missile", "explosion", "coin", "transform", "victory",
-// "failure", "voice_kill", "music", ...). Play starts it from the beginning,
-// Stop ends it; a clip that does not loop stops by itself at its end.
+// (see audio/clip_library.hpp: "tick", "shot", "missile", "explosion", "coin",
+// "transform", "victory", "failure", "voice_kill", "music", ...). Play starts
+// it from the beginning, Stop ends it; a clip that does not loop stops by
+// itself at its end (in unscaled time). The run's AudioMixer makes it heard.
 #include <string>
 
 #include "engine/core/component.hpp"
