@@ -9,6 +9,7 @@
 #include "engine/render/camera.hpp"
 #include "engine/render/camera_math.hpp"
 #include "engine/ui/button.hpp"
+#include "engine/ui/image.hpp"
 #include "engine/ui/input_field.hpp"
 #include "engine/ui/layout.hpp"
 #include "engine/ui/scroll_view.hpp"
@@ -51,6 +52,8 @@ PointerGrab TakerOn(const RouterState& s, GameObject& object) {
         g.kind = Kind::TouchPad, g.target = p;
     else if (auto* t = object.GetComponent<TouchButton>(); t && t->isActiveAndEnabled())
         g.kind = Kind::TouchButton, g.target = t;
+    else if (auto* i = object.GetComponent<Image>(); i && i->isActiveAndEnabled() && i->raycastTarget)
+        g.kind = Kind::Blocker, g.target = i;
     return g;
 }
 

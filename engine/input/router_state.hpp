@@ -17,7 +17,7 @@ class InputField;
 
 // What a pointer took when it went down; it keeps it until it goes up.
 struct PointerGrab {
-    enum class Kind { Nothing, Button, InputField, ScrollView, Joystick, TouchPad, TouchButton, Scene };
+    enum class Kind { Nothing, Button, InputField, ScrollView, Joystick, TouchPad, TouchButton, Blocker, Scene };
     Kind kind = Kind::Nothing;
     Ref<Behaviour> target;
     float scale = 1;           // of the canvas the target is on

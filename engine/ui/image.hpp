@@ -16,6 +16,7 @@ public:
     float alpha = 1;
     float fillAmount = 1;  // 0..1, shown from the left, the bottom or clockwise from the top
     FillMethod fillMethod = FillMethod::Horizontal;
+    bool raycastTarget = false;  // takes touches itself, so nothing below it gets them (panels)
 };
 
 }  // namespace ms

@@ -29,7 +29,8 @@ MS_REGISTER_TYPES(RegisterUiTypes) {
         .Field("color", &Image::color)
         .Field("alpha", &Image::alpha)
         .Field("fillAmount", &Image::fillAmount)
-        .Field("fillMethod", &Image::fillMethod);
+        .Field("fillMethod", &Image::fillMethod)
+        .Field("raycastTarget", &Image::raycastTarget);
     // onClick is read by the content loader itself: its entries are objects, which no field value can be.
     registry.Class<Button>("Button").Field("interactable", &Button::interactable);
     ComponentTypeOf<Button>().remappers.push_back([](Component& c, const RefRemap& remap) {

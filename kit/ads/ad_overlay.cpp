@@ -56,6 +56,7 @@ AdOverlay& AdOverlay::Show(Game& game, const std::string& title, bool rewarded,
     auto& shade = panel.AddComponent<Image>();
     shade.color = {0.05f, 0.05f, 0.08f};
     shade.alpha = 0.92f;
+    shade.raycastTarget = true;
     AddText(game, panel, "Title", title, 48, {0, 60, 0});
     Text& countdown = AddText(game, panel, "Countdown", "", 36, {0, -40, 0});
     GameObject& close = AddButton(game, root, "Close", "Close", "Close", {1, 1, 0}, {-120, -60, 0});
@@ -117,7 +118,9 @@ GameObject& ShowBannerBox(Game& game, BannerSize size, BannerPosition position, 
     const Vec3 anchor = top ? Vec3{0.5f, 1, 0} : Vec3{0, 0, 0};
     RectTransform& r = Place(box, anchor, anchor, boxSize);
     r.pivot = top ? Vec3{0.5f, 1, 0} : Vec3{0, 0, 0};
-    box.AddComponent<Image>().color = {0.9f, 0.9f, 0.85f};
+    auto& boxImage = box.AddComponent<Image>();
+    boxImage.color = {0.9f, 0.9f, 0.85f};
+    boxImage.raycastTarget = true;
     GameObject& label = game.CreateObject("Label", &box.transform());
     Place(label, {0, 0, 0}, {1, 1, 0}, {0, 0, 0});
     auto& text = label.AddComponent<Text>();

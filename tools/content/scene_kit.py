@@ -60,7 +60,8 @@ def button(name, label, call, anchor, size, offset=(0, 0), color=(0.2, 0.45, 0.9
 
 
 def panel(name, children, color=(0, 0, 0), alpha=0.6, active=None):
-    return obj(name, active=active, components=[stretch(), comp("Image", color=list(color), alpha=alpha)],
+    return obj(name, active=active, components=[stretch(), comp("Image", color=list(color), alpha=alpha,
+                                                                raycastTarget=True)],
                children=children)
 
 

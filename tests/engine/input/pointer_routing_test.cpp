@@ -7,6 +7,7 @@
 
 #include "engine/physics/collider.hpp"
 #include "engine/render/camera.hpp"
+#include "engine/ui/image.hpp"
 #include "engine/ui/scroll_view.hpp"
 #include "tests/engine/input/router_fixture.hpp"
 
@@ -116,6 +117,24 @@ TEST_F(PointerRouting, AButtonThatCannotBePressedLetsTheTapThroughToWhatIsBelow)
     Frame();
     EXPECT_EQ(counter_->count, 0);
     EXPECT_EQ(box.touches, 1);
+}
+
+TEST_F(PointerRouting, APanelThatTakesTouchesShieldsWhatIsBelowItAndAPlainImageDoesNot) {
+    TouchCount& box = AddSceneBox();
+    AddButton("Under", At(0, 1, {100, 100, 0}), 1);
+    GameObject& panel = ui_test::MakeElement(game_, "Panel", *canvas_, At(0.5f, 0.5f, {1280, 720, 0}));
+    Image& shade = panel.AddComponent<Image>();
+    for (bool takesTouches : {true, false}) {
+        SCOPED_TRACE(takesTouches ? "panel" : "plain image");
+        counter_->count = 0;
+        box.touches = 0;
+        shade.raycastTarget = takesTouches;
+        Tap(50, 50);    // on the button below
+        Tap(640, 360);  // on the box in the scene below
+        Frame();
+        EXPECT_EQ(counter_->count, takesTouches ? 0 : 1);
+        EXPECT_EQ(box.touches, takesTouches ? 0 : 1);
+    }
 }
 
 TEST_F(PointerRouting, ATapOutsideTheUiTouchesTheObjectInFrontOfTheCamera) {
