@@ -1,7 +1,7 @@
 # Thin wrapper over CMake presets.
 JOBS ?= $(shell nproc)
 
-.PHONY: deps build run demo test bench clean
+.PHONY: deps build run demo test bench web web-serve clean
 
 deps:
 	scripts/install-deps
@@ -22,5 +22,13 @@ test: build
 bench: build
 	for b in build/bench/bench_*; do $$b; done
 
+# The browser version in build-web/ (scripts/build-web); web-serve shows it on
+# http://127.0.0.1:8080/.
+web:
+	scripts/build-web
+
+web-serve: web
+	node tests/web/serve.mjs build-web 8080
+
 clean:
-	rm -rf build build-debug
+	rm -rf build build-debug build-web

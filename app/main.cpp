@@ -1,22 +1,31 @@
-// The mechshift executable: the game, or a headless run with a scenario script.
+// The mechshift executable: the game in a window, the game drawn offscreen,
+// or a headless run with a scenario script.
 #include <iostream>
 
 #include <CLI/CLI.hpp>
 
 #include "engine/content/content.hpp"
 #include "engine/platform/headless.hpp"
+#include "engine/platform/offscreen_run.hpp"
+#include "engine/platform/window.hpp"
+#include "engine/platform/window_loop.hpp"
 #include "engine/store/sqlite_store.hpp"
 
 int main(int argc, char** argv) {
-    ms::HeadlessOptions options;
+    ms::PlayOptions play;
+    ms::HeadlessOptions& options = play.game;
     options.contentDir = ms::DefaultContentDir();
     options.dataDir = ms::DefaultDataDir();
     bool headless = false;
+    bool offscreen = false;
     std::string script;
+    std::string screenshot;
 
     CLI::App app{"mechshift: a 3D action game for phones.\n"
+                 "Opens a window when a display is available, else runs headless.\n"
                  "Headless runs print JSON lines on stdout and the log on stderr."};
     app.add_flag("--headless", headless, "Run without a window, at a fixed step per frame");
+    app.add_flag("--offscreen", offscreen, "Draw every frame without a window or display (EGL), at a fixed step");
     app.add_option("--scene", options.scene, "Scene to start in")->capture_default_str();
     app.add_option("--data-dir", options.dataDir, "Folder of the progress store")->capture_default_str();
     app.add_flag("--fresh", options.fresh, "Start from an empty progress store (deletes the one in --data-dir)");
@@ -27,12 +36,21 @@ int main(int argc, char** argv) {
         ->check(CLI::NonNegativeNumber);
     app.add_option("--seconds", options.seconds, "Run this many real seconds (after the script, if any)")
         ->check(CLI::NonNegativeNumber);
-    app.add_option("--step", options.stepSeconds, "Real seconds per frame")
+    app.add_option("--step", options.stepSeconds, "Real seconds per frame (headless and offscreen)")
         ->check(CLI::PositiveNumber)
         ->capture_default_str();
-    app.add_option("--script", script, "Scenario script to run (see docs/scenarios.md)")->check(CLI::ExistingFile);
+    app.add_option("--script", script, "Scenario script to run headless (see docs/scenarios.md)")
+        ->check(CLI::ExistingFile);
     app.add_option("--content", options.contentDir, "Content folder (scenes, prefabs, settings)")
         ->capture_default_str();
+    app.add_option("--screenshot", screenshot, "Save the last frame as a PNG file (window and offscreen runs)");
+    app.add_option("--width", play.width, "Window or offscreen width in pixels")
+        ->check(CLI::Range(16, 8192))
+        ->capture_default_str();
+    app.add_option("--height", play.height, "Window or offscreen height in pixels")
+        ->check(CLI::Range(16, 8192))
+        ->capture_default_str();
+    app.get_option("--headless")->excludes(app.get_option("--offscreen"));
 
     try {
         app.parse(argc, argv);
@@ -41,6 +59,25 @@ int main(int argc, char** argv) {
         return app.exit(e) == 0 ? 0 : ms::kScenarioScriptError;
     }
     if (!script.empty()) options.script = script;
-    if (!headless) std::cerr << "mechshift: the window build is not available yet; running headless\n";
+    if (!screenshot.empty()) play.screenshot = screenshot;
+
+    if (headless || options.script) {
+        if (play.screenshot) std::cerr << "mechshift: headless runs draw nothing; --screenshot is ignored\n";
+        return ms::RunHeadless(options, std::cout, std::cerr);
+    }
+    if (offscreen) return ms::RunOffscreen(play, std::cout, std::cerr);
+    if (ms::DisplayAvailable()) {
+        int code = ms::RunWindowed(play, std::cout, std::cerr);
+        if (code != ms::kNoWindow) return code;
+        std::cerr << "mechshift: no window could open";
+    } else {
+        std::cerr << "mechshift: no display ($DISPLAY, $WAYLAND_DISPLAY)";
+    }
+    // A picture can still be drawn without a display.
+    if (play.screenshot) {
+        std::cerr << "; drawing offscreen\n";
+        return ms::RunOffscreen(play, std::cout, std::cerr);
+    }
+    std::cerr << "; running headless\n";
     return ms::RunHeadless(options, std::cout, std::cerr);
 }

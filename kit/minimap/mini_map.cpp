@@ -1,8 +1,31 @@
 #include "kit/minimap/mini_map.hpp"
 
 #include "engine/content/registry.hpp"
+#include "engine/core/game.hpp"
+#include "engine/render/overlay.hpp"
+#include "kit/minimap/map_drawing.hpp"
 
 namespace ms {
+
+std::vector<MapBlip> MiniMap::Blips() const {
+    if (!target) return {};
+    std::vector<const MiniMapMarker*> markers;
+    for (const auto& object : game().objects())
+        if (object && object->activeInHierarchy())
+            for (const MiniMapMarker* marker : object->GetComponents<MiniMapMarker>()) markers.push_back(marker);
+    return PlaceBlips(target->transform(), range, markers);
+}
+
+void MiniMap::OnGUI() {
+    Overlay* overlay = Overlay::Current(game());
+    if (!overlay || !target) return;
+    const ScreenRect map = MiniMapRect(overlay->screen(), diameter, margin);
+    DrawMiniMap(*overlay, map, iconSize * map.width, Blips());
+}
+
+void MiniMapMarker::Awake() {
+    if (!target) target = &gameObject();
+}
 
 bool MiniMapMarker::Visible() const { return isActiveAndEnabled() && target && target->activeInHierarchy(); }
 
@@ -10,6 +33,9 @@ MS_REGISTER_TYPES(RegisterMiniMap) {
     registry.Class<MiniMap>("MiniMap")
         .Field("target", &MiniMap::target)
         .Field("range", &MiniMap::range)
+        .Field("diameter", &MiniMap::diameter)
+        .Field("margin", &MiniMap::margin)
+        .Field("iconSize", &MiniMap::iconSize)
         .Op("SetTarget", &MiniMap::SetTarget);
     registry.Class<MiniMapMarker>("MiniMapMarker")
         .Field("target", &MiniMapMarker::target)

@@ -1,11 +1,15 @@
 #pragma once
-// The mini-map: a small top-down view centred on its target, with markers
-// that follow their own targets and carry an icon.
+// The mini-map: a round, heading-up view centred on its target (the active
+// form), drawn at the top-right of the screen in the overlay pass, with the
+// markers around it as coloured icons (see map_icons.hpp) and the target as a
+// white arrow in the middle.
 #include <string>
+#include <vector>
 
 #include "engine/core/component.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/ref.hpp"
+#include "kit/minimap/map_blips.hpp"
 
 namespace ms {
 
@@ -13,18 +17,30 @@ class MiniMap : public Behaviour {
 public:
     Ref<GameObject> target;  // the map is centred on it
     float range = 120;       // metres shown from the centre to the edge
+    float diameter = 0.3f;   // share of the screen's shorter side
+    float margin = 16;       // pixels from the screen's top and right edges
+    float iconSize = 0.045f; // icon diameter as a share of the map's, before the marker's size
 
     void SetTarget(Ref<GameObject> newTarget) { target = std::move(newTarget); }
+
+    // The markers of the scene as placed on the map now; empty without a target.
+    std::vector<MapBlip> Blips() const;
+
+    void OnGUI() override;
 };
 
-// A marker on the mini-map. A marker whose target is gone is not shown.
+// A marker on the mini-map, shown where its target is. A marker without a
+// target when it wakes takes its own object; a marker whose target is later
+// cleared or removed, or whose target is inactive, is not shown.
 class MiniMapMarker : public Behaviour {
 public:
-    Ref<GameObject> target;  // none: the marker's own object
+    Ref<GameObject> target;
     std::string icon = "enemy";
     float size = 1;
 
     bool Visible() const;
+
+    void Awake() override;
 };
 
 }  // namespace ms

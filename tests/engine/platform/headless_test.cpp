@@ -94,10 +94,13 @@ TEST(ScenarioExecutable, RunsTheDocumentedExample) {
 
 TEST(ScenarioExecutable, APlainRunEndsWithASummary) {
     TempDir dir;
-    // Without --headless there is no window yet: the game says so and runs headless.
+    // Without --headless and without a display the game says so and runs headless.
+    unsetenv("DISPLAY");
+    unsetenv("WAYLAND_DISPLAY");
     auto run = RunMechshift(dir, "--frames 10 --fresh --data-dir " + Quote(dir.path() / "data"));
     ASSERT_EQ(run.exitCode, 0) << run.errors;
-    EXPECT_NE(run.errors.find("window build is not available yet"), std::string::npos) << run.errors;
+    EXPECT_NE(run.errors.find("no display"), std::string::npos) << run.errors;
+    EXPECT_NE(run.errors.find("running headless"), std::string::npos) << run.errors;
     ASSERT_EQ(run.lines.size(), 1u);
     auto summary = nlohmann::json::parse(run.lines[0]);
     EXPECT_EQ(summary["what"], "summary");

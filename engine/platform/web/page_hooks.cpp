@@ -1,0 +1,49 @@
+// What the page's glue (and the browser test through it) may ask of the game.
+// Every hook takes the handle that main passed to Module.onGameReady.
+#include <emscripten/emscripten.h>
+
+#include <cstdio>
+#include <string>
+
+#include "engine/platform/web/web_app.hpp"
+#include "engine/ui/layout.hpp"
+#include "engine/ui/text.hpp"
+
+using ms::WebApp;
+
+extern "C" {
+
+// The player tapped the start overlay.
+EMSCRIPTEN_KEEPALIVE void ms_web_start(WebApp* app) { app->Start(); }
+
+EMSCRIPTEN_KEEPALIVE const char* ms_web_scene(WebApp* app) { return app->game().sceneName().c_str(); }
+
+EMSCRIPTEN_KEEPALIVE int ms_web_frame_count(WebApp* app) { return static_cast<int>(app->game().time().frameCount); }
+
+// The text shown by the object at `path` ("/Canvas/Counter", or a name), or
+// an empty text when there is no such object or it shows none.
+EMSCRIPTEN_KEEPALIVE const char* ms_web_text(WebApp* app, const char* path) {
+    const ms::GameObject* object = app->game().FindAny(path);
+    const ms::Text* text = object ? object->GetComponent<ms::Text>() : nullptr;
+    if (object && !text) text = object->GetComponentInChildren<ms::Text>();
+    return app->Keep(text ? text->text : std::string());
+}
+
+// "x y width height" of a UI element in CSS pixels of the canvas, or an
+// empty text when there is no such object.
+EMSCRIPTEN_KEEPALIVE const char* ms_web_rect(WebApp* app, const char* path) {
+    const ms::GameObject* object = app->game().FindAny(path);
+    if (!object) return app->Keep({});
+    const ms::ScreenRect r = ms::LayoutRect(*object, app->canvas().size());
+    const float css = app->canvas().pixelsPerCssPixel();
+    char line[96];
+    std::snprintf(line, sizeof line, "%.2f %.2f %.2f %.2f", r.x / css, r.y / css, r.width / css, r.height / css);
+    return app->Keep(line);
+}
+
+// Whether a log line containing `fragment` was written during this run.
+EMSCRIPTEN_KEEPALIVE int ms_web_log_contains(WebApp* app, const char* fragment) {
+    return app->game().log().Contains(fragment) ? 1 : 0;
+}
+
+}  // extern "C"

@@ -1,0 +1,50 @@
+#pragma once
+// A TrueType font rasterised on demand into one texture: each (code point,
+// pixel size) glyph is drawn once and packed into rows of the atlas. When the
+// atlas is full it starts over at the next frame; glyphs that did not fit are
+// skipped for the current one.
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace ms {
+
+struct Glyph {
+    // Bitmap placement relative to the pen on the baseline, in pixels (y down).
+    float left = 0, top = 0, width = 0, height = 0;
+    float advance = 0;
+    float u0 = 0, v0 = 0, u1 = 0, v1 = 0;  // in the atlas
+    bool inAtlas = false;                  // false for blanks and glyphs that did not fit
+};
+
+struct FontMetrics {
+    float ascent, descent, lineHeight;  // pixels; descent is negative
+};
+
+class FontAtlas {
+public:
+    static constexpr int kAtlasSize = 1024;
+
+    // Needs a current OpenGL context. A file that cannot be read gives a font
+    // that is not ok(): text is then skipped, with `error` set once.
+    FontAtlas(const std::filesystem::path& fontFile, std::string& error);
+    ~FontAtlas();
+    FontAtlas(const FontAtlas&) = delete;
+    FontAtlas& operator=(const FontAtlas&) = delete;
+
+    bool ok() const;
+    // Pixel sizes are rounded and kept within 4..256.
+    static int PixelSize(float size);
+    FontMetrics Metrics(int pixelSize) const;
+    const Glyph& GlyphFor(char32_t codePoint, int pixelSize);
+    float Kerning(char32_t left, char32_t right, int pixelSize) const;
+    unsigned texture() const;  // GL_R8 coverage
+    // Starts over if the atlas ran full during the last frame.
+    void BeginFrame();
+
+private:
+    struct State;
+    std::unique_ptr<State> state_;
+};
+
+}  // namespace ms

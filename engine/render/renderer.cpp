@@ -1,0 +1,100 @@
+#include "engine/render/renderer.hpp"
+
+#include <GLES3/gl3.h>
+
+#include "engine/core/game.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/render/font_atlas.hpp"
+#include "engine/render/mesh_pass.hpp"
+#include "engine/render/overlay_batch.hpp"
+#include "engine/render/particle_pass.hpp"
+#include "engine/render/sky_pass.hpp"
+#include "engine/render/sprite_cache.hpp"
+#include "engine/render/toast_view.hpp"
+#include "engine/render/ui_pass.hpp"
+#include "engine/render/view_state.hpp"
+
+namespace ms {
+
+struct Renderer::Parts {
+    explicit Parts(const RendererOptions& options, std::string& error)
+        : font(options.fontFile, fontError), sprites(options.contentDir), meshes(error), sky(error),
+          particles(error), overlay(font, sprites, error) {}
+
+    bool ok() const { return meshes.ok() && sky.ok() && particles.ok() && overlay.ok(); }
+
+    std::string fontError;
+    bool fontErrorLogged = false;
+    FontAtlas font;
+    SpriteCache sprites;
+    MeshPass meshes;
+    SkyPass sky;
+    ParticlePass particles;
+    OverlayBatch overlay;
+    ToastView toasts;
+    RenderStats stats;
+};
+
+Renderer::Renderer(std::unique_ptr<Parts> parts) : parts_(std::move(parts)) {}
+Renderer::~Renderer() = default;
+
+std::unique_ptr<Renderer> Renderer::Create(const RendererOptions& options, std::string& error) {
+    auto parts = std::make_unique<Parts>(options, error);
+    if (!parts->ok()) {
+        if (error.empty()) error = "the renderer's shaders did not build";
+        return nullptr;
+    }
+    return std::unique_ptr<Renderer>(new Renderer(std::move(parts)));
+}
+
+const RenderStats& Renderer::lastStats() const { return parts_->stats; }
+
+void Renderer::Render(Game& game, int width, int height) {
+    Parts& p = *parts_;
+    p.stats = {};
+    if (width <= 0 || height <= 0) return;
+    if (!p.fontError.empty() && !p.fontErrorLogged) {
+        game.log().Error("renderer: " + p.fontError);
+        p.fontErrorLogged = true;
+    }
+
+    glViewport(0, 0, width, height);
+    glDisable(GL_SCISSOR_TEST);
+    glDepthMask(GL_TRUE);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+
+    const float seconds = static_cast<float>(game.time().unscaledTime);
+    if (const Camera* camera = Camera::Active(game)) {
+        const ViewState view = MakeView(*camera, width, height);
+        const SceneLighting lighting = GatherLighting(game);
+        glViewport(view.x, view.y, view.width, view.height);
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(view.x, view.y, view.width, view.height);
+        const Vec3 bg = camera->backgroundColor;
+        glClearColor(bg.x, bg.y, bg.z, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(GL_LESS);
+        p.meshes.Draw(game, view, lighting, seconds, game.log());
+        // After the models, so the sky is shaded only where nothing covers it.
+        if (lighting.sky) p.sky.Draw(view, lighting);
+        p.particles.Draw(game, view);
+        glDisable(GL_DEPTH_TEST);
+        glDisable(GL_SCISSOR_TEST);
+        p.stats.instances = p.meshes.lastInstances();
+        p.stats.meshDraws = p.meshes.lastDraws();
+        p.stats.particles = p.particles.lastParticles();
+    }
+
+    p.overlay.Begin(width, height, game.log());
+    p.stats.uiElements = DrawUi(game, p.overlay);
+    p.toasts.Draw(game, p.overlay);
+    Overlay::SetCurrent(game, &p.overlay);
+    game.RunOnGUI();
+    Overlay::SetCurrent(game, nullptr);
+    p.overlay.End();
+    p.stats.overlayDraws = p.overlay.drawCalls();
+}
+
+}  // namespace ms

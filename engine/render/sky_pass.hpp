@@ -1,0 +1,24 @@
+#pragma once
+// The sky behind the scene: a vertical gradient from the horizon colour to
+// the top colour, by the height of each pixel's view direction.
+#include <string>
+
+#include "engine/render/gl_resources.hpp"
+
+namespace ms {
+
+struct SceneLighting;
+struct ViewState;
+
+class SkyPass {
+public:
+    explicit SkyPass(std::string& error);
+    bool ok() const { return static_cast<bool>(program_); }
+    void Draw(const ViewState& view, const SceneLighting& lighting);
+
+private:
+    gl::Handle program_, emptyArray_;
+    int uRight_ = -1, uUp_ = -1, uForward_ = -1, uExtent_ = -1, uTop_ = -1, uHorizon_ = -1;
+};
+
+}  // namespace ms

@@ -1,0 +1,55 @@
+#include "engine/render/sprite_cache.hpp"
+
+#include <GLES3/gl3.h>
+#include <stb_image.h>
+
+#include <system_error>
+
+#include "engine/core/log.hpp"
+
+namespace ms {
+
+namespace {
+
+std::unique_ptr<SpriteTexture> Load(const std::filesystem::path& file) {
+    int w = 0, h = 0, channels = 0;
+    unsigned char* pixels = stbi_load(file.c_str(), &w, &h, &channels, 4);
+    if (!pixels) return nullptr;
+    auto sprite = std::make_unique<SpriteTexture>();
+    sprite->texture = gl::MakeTexture();
+    sprite->width = w;
+    sprite->height = h;
+    glBindTexture(GL_TEXTURE_2D, sprite->texture.id());
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    stbi_image_free(pixels);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    return sprite;
+}
+
+}  // namespace
+
+const SpriteTexture* SpriteCache::Get(std::string_view name, Log& log) {
+    std::string key(name);
+    if (auto found = byName_.find(key); found != byName_.end()) return found->second.get();
+    std::unique_ptr<SpriteTexture> sprite;
+    std::string tried;
+    for (const std::filesystem::path& candidate :
+         {contentDir_ / key, contentDir_ / (key + ".png"), contentDir_ / "sprites" / (key + ".png")}) {
+        std::error_code ec;
+        if (!std::filesystem::is_regular_file(candidate, ec)) continue;
+        sprite = Load(candidate);
+        if (sprite) break;
+        tried = candidate.string() + ": " + (stbi_failure_reason() ? stbi_failure_reason() : "unreadable");
+    }
+    if (!sprite)
+        log.Warning("Image: sprite \"" + key + "\" " +
+                    (tried.empty() ? "is no image of the content folder" : "cannot be read (" + tried + ")") +
+                    "; drawing flat colour");
+    return byName_.emplace(std::move(key), std::move(sprite)).first->second.get();
+}
+
+}  // namespace ms

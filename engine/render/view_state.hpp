@@ -1,0 +1,37 @@
+#pragma once
+// What every 3D pass of a frame needs to know about the camera, the light and
+// the sky.
+#include "engine/core/math.hpp"
+#include "engine/render/camera_math.hpp"
+
+namespace ms {
+
+class Camera;
+class Game;
+
+struct ViewState {
+    Mat4 viewProjection;
+    Vec3 eye, right, up, forward;  // world space
+    float tanHalfFov = 0.577f;
+    float aspect = 1;
+    // The camera's viewport in framebuffer pixels, origin at the bottom-left as OpenGL counts.
+    int x = 0, y = 0, width = 1, height = 1;
+};
+
+ViewState MakeView(const Camera& camera, int screenWidth, int screenHeight);
+
+struct SceneLighting {
+    Vec3 towardLight{0.3f, 0.8f, -0.5f};  // unit vector from the surface to the light
+    Vec3 lightColor{1, 0.97f, 0.9f};      // times intensity
+    Vec3 ambient{0.35f, 0.35f, 0.4f};
+    bool sky = false;  // a SkySettings is in the scene: draw its gradient instead of the camera's colour
+    Vec3 skyTop, skyHorizon;
+    bool fog = false;
+    Vec3 fogColor;
+    float fogStart = 60, fogEnd = 250;
+};
+
+// The first enabled Light and SkySettings on active objects; defaults where there is none.
+SceneLighting GatherLighting(const Game& game);
+
+}  // namespace ms

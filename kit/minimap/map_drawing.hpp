@@ -1,0 +1,25 @@
+#pragma once
+// Drawing the mini-map through the overlay: a rimmed round map, the blips as
+// dots (or arrows, see map_icons.hpp) kept inside its edge, and the centre's
+// white arrow pointing up.
+#include <vector>
+
+#include "engine/render/overlay.hpp"
+#include "engine/ui/layout.hpp"
+#include "kit/minimap/map_blips.hpp"
+
+namespace ms {
+
+// The map's square at the screen's top-right corner: `diameterShare` of the
+// shorter side, `margin` pixels from the edges.
+ScreenRect MiniMapRect(ScreenSize screen, float diameterShare, float margin);
+
+// Where a point of map space lands on the screen, for icons of `iconDiameter` pixels.
+struct ScreenPoint {
+    float x = 0, y = 0;
+};
+ScreenPoint MapToScreen(const ScreenRect& map, float iconDiameter, float x, float y);
+
+void DrawMiniMap(Overlay& overlay, const ScreenRect& map, float iconDiameter, const std::vector<MapBlip>& blips);
+
+}  // namespace ms

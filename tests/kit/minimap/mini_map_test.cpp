@@ -1,0 +1,123 @@
+// The mini-map: where markers land around the followed form, which ones it
+// leaves out, and what it draws in the overlay pass.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/render/overlay.hpp"
+#include "engine/testing/harness.hpp"
+#include "kit/minimap/mini_map.hpp"
+
+namespace ms {
+namespace {
+
+struct MapRig {
+    TestGame t;
+    MiniMap* map = nullptr;
+    GameObject* player = nullptr;
+
+    MapRig() {
+        Game& game = t.game();
+        player = &game.CreateObject("Player");
+        player->transform().SetPosition({10, 0, 10});
+        player->transform().SetRotation(Quat::Euler(0, 90, 0));  // facing +X
+        map = &game.CreateObject("MiniMap").AddComponent<MiniMap>();
+        map->range = 100;
+        map->SetTarget(player);
+    }
+    GameObject& Marked(const std::string& name, Vec3 at, const std::string& icon = "enemy") {
+        GameObject& o = t.game().CreateObject(name);
+        o.transform().SetPosition(at);
+        o.AddComponent<MiniMapMarker>().icon = icon;  // marks its own object
+        return o;
+    }
+};
+
+TEST(MiniMap, PlacesMarkersAroundThePlayerHeadingUpAndLeavesOutTheGoneAndTheFar) {
+    MapRig rig;
+    Game& game = rig.t.game();
+    rig.Marked("Ahead", {10 + 50, 0, 10});
+    rig.Marked("Right", {10, 0, 10 - 25}, "target");  // facing +X, the right is -Z
+    rig.Marked("Far", {10 - 150, 0, 10});
+    GameObject& killed = rig.Marked("Killed", {20, 0, 10});
+    GameObject& hidden = rig.Marked("Hidden", {20, 0, 20});
+    // A marker on its own object, pointing at an enemy that is later removed.
+    GameObject& tracked = rig.Marked("Tracked", {30, 0, 30});
+    GameObject& pointer = game.CreateObject("Pointer");
+    pointer.AddComponent<MiniMapMarker>().target = &tracked;
+    rig.Marked("Self", {}, "player").GetComponent<MiniMapMarker>()->target = rig.player;
+
+    game.Destroy(killed);
+    game.Destroy(tracked);
+    hidden.SetActive(false);
+    rig.t.Frames(1);
+
+    const std::vector<MapBlip> blips = rig.map->Blips();
+    ASSERT_EQ(blips.size(), 2u);
+    EXPECT_EQ(blips[0].icon, "enemy");
+    EXPECT_NEAR(blips[0].x, 0, 1e-4f);
+    EXPECT_NEAR(blips[0].y, 0.5f, 1e-4f);  // straight ahead: the top half of the map
+    EXPECT_EQ(blips[1].icon, "target");
+    EXPECT_NEAR(blips[1].x, 0.25f, 1e-4f);
+    EXPECT_NEAR(blips[1].y, 0, 1e-4f);
+
+    rig.t.SetField("Ahead", "MiniMapMarker.target", Value(std::string()));  // cleared
+    EXPECT_EQ(rig.map->Blips().size(), 1u);
+    rig.map->SetTarget(nullptr);
+    EXPECT_TRUE(rig.map->Blips().empty());
+}
+
+// Notes the circles drawn in one overlay pass.
+class CircleRecorder : public Overlay {
+public:
+    struct Circle {
+        ScreenRect rect;
+        Rgba color;
+    };
+    std::vector<Circle> circles;
+
+    ScreenSize screen() const override { return {1280, 720}; }
+    void FillRect(const ScreenRect&, Rgba) override {}
+    void FillCircle(const ScreenRect& rect, Rgba color) override { circles.push_back({rect, color}); }
+    void DrawSprite(const ScreenRect&, std::string_view, Rgba) override {}
+    void DrawText(const ScreenRect&, std::string_view, float, Rgba, TextAlign) override {}
+    float TextWidth(std::string_view, float) override { return 0; }
+};
+
+TEST(MiniMap, DrawsARoundMapAtTheTopRightWithARedDotForAnEnemyAhead) {
+    MapRig rig;
+    rig.Marked("Enemy", {10 + 50, 0, 10});
+    rig.t.Frames(1);
+    CircleRecorder overlay;
+    Overlay::SetCurrent(rig.t.game(), &overlay);
+    rig.t.game().RunOnGUI();
+    Overlay::SetCurrent(rig.t.game(), nullptr);
+
+    ASSERT_GE(overlay.circles.size(), 2u);
+    const ScreenRect map = overlay.circles[1].rect;  // the rim comes first
+    const float side = rig.map->diameter * 720;
+    EXPECT_NEAR(map.width, side, 1e-3f);
+    EXPECT_NEAR(map.x + map.width, 1280 - rig.map->margin, 1e-3f);
+    EXPECT_NEAR(map.y, rig.map->margin, 1e-3f);
+
+    int redDots = 0;
+    for (const auto& c : overlay.circles) {
+        if (c.color.r < 0.8f || c.color.g > 0.3f || c.color.b > 0.3f) continue;
+        ++redDots;
+        const float x = c.rect.x + c.rect.width / 2, y = c.rect.y + c.rect.height / 2;
+        EXPECT_NEAR(x, map.x + map.width / 2, 1e-3f);
+        EXPECT_LT(y, map.y + map.height / 2 - side * 0.2f);  // above the centre: ahead
+    }
+    EXPECT_EQ(redDots, 1);
+
+    overlay.circles.clear();
+    rig.map->SetTarget(nullptr);
+    Overlay::SetCurrent(rig.t.game(), &overlay);
+    rig.t.game().RunOnGUI();
+    Overlay::SetCurrent(rig.t.game(), nullptr);
+    EXPECT_TRUE(overlay.circles.empty());  // nothing to centre on, nothing drawn
+}
+
+}  // namespace
+}  // namespace ms
