@@ -192,8 +192,8 @@ GameObject& Game::InstantiatePosed(const GameObject& original, Transform* parent
 
 void Game::MarkRemoved(GameObject& object) {
     if (!object.removed_) pendingRemovals_.emplace_back(&object);
+    // Its components stay reachable until the end of the frame, as the object stays in the scene.
     object.removed_ = true;
-    for (auto& c : object.components_) c->removed_ = true;
     for (Transform* child : object.transform_.children()) MarkRemoved(child->gameObject());
 }
 

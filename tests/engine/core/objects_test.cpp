@@ -25,7 +25,9 @@ TEST(Objects, RefStaysValidUntilEndOfFrameThenTurnsFalse) {
             if (!victim) return;
             game().Destroy(*victim);
             // Still in the scene, still found, until the end of the frame.
-            sawAfterDestroy = game().Find("Enemy") == victim.get() && victim->IsRemoved();
+            sawAfterDestroy = game().Find("Enemy") == victim.get() && victim->IsRemoved() &&
+                              victim->GetComponent<Recorder>() != nullptr &&
+                              victim->transform().GetChild(0)->gameObject().IsRemoved();
             victim = nullptr;
         }
     };
