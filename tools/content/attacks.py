@@ -1,30 +1,182 @@
-"""The player's attack buttons on each form's canvas, and the object carrying the attack controller."""
+"""The player's attack buttons on each form's canvas, and the object carrying the attack controller.
+
+The *_attack_buttons() functions return UI objects for the form canvases (forms.py places them).
+Each object the attack controller refers to carries a marker naming its field; attacks_object(scene_objects)
+finds the marked objects wherever they were placed, points the controller's fields at their paths and drops
+the markers. A field whose object is not in the scene stays empty (the controller skips it).
+"""
+import sys
+
+from scene_kit import button, canvas, comp, obj, stretch, text
+
+ROBOTS = 4
+ROOT = "/Attacks"
+_MARK = "_attacks_field"
+
+# The robot models (per robot) and the drone, placed by the mission scene and forms.py.
+ROBOT_PATHS = ["/Robots/Robot_%d" % r for r in range(ROBOTS)]
+DRONE_PATH = "/Forms/Drone"
+
+# Button places, from the bottom-right corner: a row above the fire, jump and shoot buttons, left of the
+# column of form buttons at the right edge.
+_MAIN = (-230, 310)
+_SECOND = (-370, 310)
+_THIRD = (-510, 310)
+_SIZE = (120, 120)
+_CHARGE_COLOR = (0.85, 0.35, 0.1)
+_PLAIN_COLOR = (0.2, 0.45, 0.9)
+_POWER_COLOR = (0.55, 0.3, 0.9)
+
+
+def _marked(o, field):
+    o[_MARK] = field
+    return o
+
+
+def _button(field, label, op, place, color=_CHARGE_COLOR, name=None):
+    return _marked(button(name or field, label, "Attacks." + op, (1, 0), _SIZE, place, color=color, target=ROOT),
+                   field)
+
+
+def _plain_button(name, label, op, place, color=_PLAIN_COLOR):
+    # Not referred to by the controller: only its click matters.
+    return button(name, label, "Attacks." + op, (1, 0), _SIZE, place, color=color, target=ROOT)
+
+
+def _count(field, place):
+    # The charge left, at the top-right corner of its button.
+    return _marked(text(field, "0", (1, 0), (60, 44), (place[0] + 55, place[1] + 55), font=30,
+                        color=(1, 0.9, 0.3)), field)
+
+
+def _rocket(field, missile_field, label, op, place):
+    # The rocket button is shown while its charge lasts; the missile button inside it is locked by the cool-down.
+    return _marked(obj(field, children=[_button(missile_field, label, op, place)]), field)
 
 
 def robot_attack_buttons():
-    return []
+    return [
+        _button("Button", "POWER", "Power1", _SECOND, color=_POWER_COLOR), _count("Power_Counts", _SECOND),
+        _button("Button2", "MISSILE", "specialattack", _MAIN), _count("counts", _MAIN),
+        _plain_button("Power2Button", "BLAST", "power2", _THIRD, color=_POWER_COLOR),
+    ]
 
 
 def car_attack_buttons():
-    return []
+    return [_button("carButtonMissile", "MISSILE", "carSpecialAttack", _MAIN)]
 
 
 def tank_attack_buttons():
-    return []
+    return [_rocket("Car_Rocket_Button", "tankButtonMissile", "ROCKET", "tankSpecialAttack", _MAIN),
+            _count("count_TAnks", _MAIN)]
 
 
 def ufo_attack_buttons():
-    return []
+    return [
+        _button("UFO_btn_missile", "MISSILE", "UFOspecialattack", _MAIN),
+        _rocket("UFO_Rocket_Button", "UFO_btn_missile1", "FIRE", "UFOspecialattack1", _SECOND),
+        _count("UFO_Power_Counts", _SECOND),
+        _plain_button("UFO_ShootButton", "SHOOT", "UFO_shoot", _THIRD),
+    ]
 
 
 def drone_attack_buttons():
-    return []
+    return [
+        _rocket("JEt_Rocket_Button", "Jet_btn_missile", "MISSILE", "Jetspecialattack", _MAIN),
+        _count("JET_Power_Counts", _MAIN),
+        _plain_button("Drone_ShootButton", "SHOOT", "Drone_shoot", _SECOND),
+    ]
 
 
 def bike_attack_buttons():
-    return []
+    return [_rocket("Bike_Rocket_Button", "bikeButtonMissile", "ROCKET", "bikeSpecialAttack", _MAIN),
+            _count("Bike_Power_Counts", _MAIN)]
 
 
-def attacks_object():
-    """The root object(s) of the attack controller, added to the scene's roots."""
-    return []
+# The tagged muzzle and effect points each form model carries (local positions), as muzzle_points(form) gives them.
+FORM_POINTS = {
+    "robot": [("Power1", (0, 1.2, 1.4)), ("Power2", (-0.8, 1.9, 0.6)), ("Power3", (0.8, 1.9, 0.6)),
+              ("Shoot", (-0.45, 1.5, 1.0)), ("Shoot5", (0.45, 1.5, 1.0))],
+    "car": [("PowerCar", (-0.8, 1.0, 1.6)), ("PowerCar1", (0.8, 1.0, 1.6))],
+    "tank": [("TankPower", (-0.9, 1.6, 1.4)), ("TankPower1", (0.9, 1.6, 1.4))],
+    "bike": [("bike_missile1", (-0.4, 0.9, 1.0)), ("bike_missile2", (0.4, 0.9, 1.0))],
+    "drone": [("JetPower", (0, -0.3, 1.2)), ("B_Shoot1", (-0.6, 0, 1.0)), ("B_Shoot2", (0.6, 0, 1.0))],
+    "ufo": [("UFO_Power", (0, -0.4, 1.6)), ("UFO_Power1", (0, 0.2, 1.8)), ("UFO_Shoot1", (-1.0, 0, 1.4)),
+            ("UFO_Shoot2", (1.0, 0, 1.4))],
+    "helicopter": [("HeliPower", (0, -0.5, 1.5)), ("H_Shoot1", (-0.7, -0.3, 1.2)), ("H_Shoot2", (0.7, -0.3, 1.2))],
+    "spider": [("PowerSpider", (-0.6, 1.2, 1.2)), ("PowerSpider1", (0.6, 1.2, 1.2))],
+    "dinosaur": [("D_Shoot1", (-0.3, 2.0, 2.0)), ("D_Shoot2", (0.3, 2.0, 2.0)), ("D_Shoot3", (0, 2.2, 2.2))],
+    "ball": [("ball_Power", (0, 0.5, 1.5)), ("ball_Power2", (0, 1.0, 1.5))],
+}
+
+
+def muzzle_points(form):
+    """Children for a form model: the points the attack controller finds by their tags."""
+    return [obj(tag, tag=tag, position=list(pos)) for tag, pos in FORM_POINTS[form]]
+
+
+def _exists(objects, path):
+    names = path.strip("/").split("/")
+    for name in names:
+        match = next((o for o in objects if o["name"] == name), None)
+        if match is None:
+            return False
+        objects = match.get("children", [])
+    return True
+
+
+def _find_marked(objects, parent_path, found):
+    for o in objects:
+        path = parent_path + "/" + o["name"]
+        field = o.pop(_MARK, None)
+        if field is not None and field not in found:
+            found[field] = path
+        _find_marked(o.get("children", []), path, found)
+
+
+def _sound(name, clip):
+    return obj(name, components=[comp("AudioSource", clip=clip, spatial=False)])
+
+
+def _effect_plane(r):
+    # A short flash over the screen while the robot releases its power.
+    tints = [(0.6, 0.4, 1.0), (0.3, 0.8, 1.0), (1.0, 0.8, 0.3), (0.4, 1.0, 0.5)]
+    return obj("E_plane_%d" % r, active=False,
+               components=[stretch(), comp("Image", color=list(tints[r % len(tints)]), alpha=0.25)])
+
+
+def attacks_object(scene_objects=()):
+    """The root object(s) of the attack controller, added to the scene's roots.
+
+    Pass the scene's other roots so that the controller's button and text fields find the attack buttons.
+    """
+    found = {}
+    _find_marked(scene_objects, "", found)
+
+    def known(path):
+        return not scene_objects or _exists(scene_objects, path)
+
+    fields = {
+        "Players": [p if known(p) else None for p in ROBOT_PATHS], "Particles": ["prefab:FX_RobotPower"] * ROBOTS,
+        "E_planes": ["/AttackFlash/E_plane_%d" % r for r in range(ROBOTS)],
+        "robot_atk": "prefab:Shot_Robot", "Ball_atk": "prefab:Shot_Ball", "Dino_atk": "prefab:Shot_Dino",
+        "Dino_atk2": "prefab:Shot_Dino2", "Shakti": "prefab:Missile_Shakti", "firepartical": "prefab:FX_Fire",
+        "Robot_fir": ROOT + "/Sounds/Robot_fir", "special_attack_robot": ROOT + "/Sounds/special_attack_robot",
+        "special_attack_robot2": ROOT + "/Sounds/special_attack_robot2",
+        "Dino_Power_Sound": ROOT + "/Sounds/Dino_Power_Sound",
+        "Drone": DRONE_PATH if known(DRONE_PATH) else None,
+    }
+    wanted = ["Button", "Button2", "carButtonMissile", "tankButtonMissile", "bikeButtonMissile", "Jet_btn_missile",
+              "UFO_btn_missile", "UFO_btn_missile1", "Car_Rocket_Button", "UFO_Rocket_Button", "JEt_Rocket_Button",
+              "Bike_Rocket_Button", "counts", "Power_Counts", "count_TAnks", "UFO_Power_Counts", "JET_Power_Counts",
+              "Bike_Power_Counts"]
+    missing = [f for f in wanted if f not in found]
+    if scene_objects and missing:
+        print("attacks: not on any canvas yet: " + ", ".join(missing), file=sys.stderr)
+    fields.update(found)
+    return [
+        obj("Attacks", components=[comp("Attacks", **fields)], children=[obj("Sounds", children=[
+            _sound("Robot_fir", "shot"), _sound("special_attack_robot", "missile"),
+            _sound("special_attack_robot2", "explosion"), _sound("Dino_Power_Sound", "explosion")])]),
+        canvas("AttackFlash", [_effect_plane(r) for r in range(ROBOTS)], order=5),
+    ]

@@ -1,41 +1,201 @@
-"""The robot's other forms: their objects, canvases and cameras, driven by the form controller."""
-from scene_kit import canvas, comp, obj
+"""The robot's forms in the mission scene: the form controller, the UFO, the drone and the bikes, the
+in-between models, the forms' cameras and control canvases, and the form buttons.
+
+The form buttons sit in a column at the right edge of the screen, between the minimap and the fire button;
+each vehicle canvas puts its way back to the robot in the top slot of that column.
+"""
+from attacks import (bike_attack_buttons, car_attack_buttons, drone_attack_buttons, robot_attack_buttons,
+                     tank_attack_buttons, ufo_attack_buttons)
+from scene_kit import button, canvas, comp, image, obj, text
 
 ROBOTS = 4
+CONTROLLER = "/Transformation"  # the object carrying the form controller; the form buttons call it
+
+ROBOT_CANVAS = "/Forms/Arcanvas"
+CAR_CANVAS = "/Forms/Carcanvas"
 
 # Paths the mission controller refers to.
 PATHS = {
     "ufo": "/Forms/ufo", "UfoCan": "/Forms/UfoCan", "UfoCam": "/Forms/UfoCam", "bikeCan": "/Forms/bikeCan",
     "bikeCam": "/Forms/bikeCam", "Drone": "/Forms/Drone", "Drone_Can": "/Forms/Drone_Can",
-    "Drone_Cam": "/Forms/Drone_Cam", "Carcanvas": "/Forms/Carcanvas", "Arcanvas": "/Forms/Arcanvas",
-    "PlayerBtns": "/Forms/Arcanvas/PlayerBtns", "Robot_Button_1": "/Forms/Arcanvas/PlayerBtns/Robot_Button_1",
-    "Robot_Button_2": "/Forms/Arcanvas/PlayerBtns/Robot_Button_2",
-    "Robot_Button_3": "/Forms/Arcanvas/PlayerBtns/Robot_Button_3", "Lion_Buttons": "/Forms/Arcanvas/Lion_Buttons",
+    "Drone_Cam": "/Forms/Drone_Cam", "Carcanvas": CAR_CANVAS, "Arcanvas": ROBOT_CANVAS,
+    "PlayerBtns": ROBOT_CANVAS + "/PlayerBtns", "Robot_Button_1": ROBOT_CANVAS + "/PlayerBtns/Robot_Button_1",
+    "Robot_Button_2": ROBOT_CANVAS + "/PlayerBtns/Robot_Button_2",
+    "Robot_Button_3": ROBOT_CANVAS + "/PlayerBtns/Robot_Button_3", "Lion_Buttons": ROBOT_CANVAS + "/Lion_Buttons",
 }
+
+# The right-hand column of form buttons: anchored at the middle of the right edge, top slot first.
+COLUMN_X = -85
+SLOTS = [92, 38, -16, -70, -124]
+SLOT_SIZE = (120, 50)
+
+FORM_COLOR = (0.55, 0.3, 0.85)
+BACK_COLOR = (0.2, 0.65, 0.35)
+FIRE_COLOR = (0.9, 0.3, 0.2)
+
+
+def form_button(name, label, op, slot, color=FORM_COLOR, active=None):
+    return button(name, label, "Transformation." + op, (1, 0.5), SLOT_SIZE, (COLUMN_X, SLOTS[slot]),
+                  color=color, active=active, target=CONTROLLER)
+
+
+def hold_button(name, label, control, slot):
+    """An on-screen hold button of the touch-controls layer (a named button such as "Descend")."""
+    return obj(name, components=[
+        comp("RectTransform", anchorMin=[1, 0.5, 0], anchorMax=[1, 0.5, 0], size=[SLOT_SIZE[0], SLOT_SIZE[1], 0],
+             offset=[COLUMN_X, SLOTS[slot], 0]),
+        comp("Image", color=[0.3, 0.3, 0.35], alpha=0.8), comp("TouchButton", button=control)],
+        children=[text("Label", label, (0.5, 0.5), SLOT_SIZE, font=24)])
+
+
+def robot_muzzles():
+    """Children of each robot: its two muzzle points for the robot's fire button."""
+    return [obj("Shoot1", tag="Shoot1", position=[-0.45, 1.5, 0.9]),
+            obj("Shoot2", tag="Shoot2", position=[0.45, 1.5, 0.9])]
 
 
 def bike(r):
-    return obj("Bike_%d" % r, active=False, tag="Player", components=[
-        comp("MeshRenderer", model="bike_%d" % r), comp("HealthStatus", health=120, maxHealth=120),
-        comp("CapsuleCollider", radius=0.6, height=1.6)])
+    return obj("Bike_%d" % r, prefab="Bike_%d" % r, active=False)
 
 
 def bikes():
     return obj("Bikes", children=[bike(r) for r in range(ROBOTS)])
 
 
-def form_placeholders():
+def in_between(name, model):
+    return obj(name, prefab="Transforming", active=False, components=[comp("MeshRenderer", model=model)])
+
+
+def in_between_models():
+    # Robot to car and back is one pair for every robot; the other forms have a pair per robot.
+    models = [in_between("RobotAnimated1", "transform_car_0"), in_between("RobotAnimatedReverse1", "transform_car_0")]
+    for form in ("tank", "drone", "ufo", "bike"):
+        for r in range(ROBOTS):
+            models.append(in_between("To_%s_%d" % (form, r), "transform_%s_%d" % (form, r)))
+            models.append(in_between("From_%s_%d" % (form, r), "transform_%s_%d" % (form, r)))
+    return obj("InBetween", children=models)
+
+
+def cameras():
+    return [
+        obj("UfoCam", active=False, components=[
+            comp("Camera", depth=2, fieldOfView=60), comp("FlightCamera", target="/Forms/ufo")]),
+        obj("Drone_Cam", active=False, components=[
+            comp("Camera", depth=2, fieldOfView=60), comp("FlightCamera", target="/Forms/Drone")]),
+        obj("bikeCam", active=False, components=[
+            comp("Camera", depth=2, fieldOfView=60),
+            comp("BikeCamera", bikes=["/Bikes/Bike_%d" % r for r in range(ROBOTS)])]),
+        obj("CarCam", tag="CarCamera", active=False, components=[
+            comp("Camera", depth=2, fieldOfView=60), comp("CarCamera")]),
+    ]
+
+
+def robot_canvas():
+    return canvas("Arcanvas", [
+        obj("PlayerBtns", children=[
+            form_button("Robot_Button_1", "CAR", "Robotcar_come", 0),
+            form_button("Robot_Button_2", "TANK", "Robot_Tank", 1),
+            obj("Robot_Button_3", children=[
+                form_button("UFO_Btn", "UFO", "Player_UFO", 2),
+                form_button("Drone_Btn", "DRONE", "Player_Jet", 3),
+                form_button("Bike_Btn", "BIKE", "Player_BIKE", 4)])]),
+        obj("Lion_Buttons", active=False),
+        obj("Power_btns", children=robot_attack_buttons()),
+        button("ShootButton", "SHOOT", "Transformation.shooting", (1, 0), (120, 56), (-300, 200),
+               color=FIRE_COLOR, target=CONTROLLER),
+        # Hints for a new player; the first return to the robot puts them away.
+        text("ATK_btn", "Tap a form to transform", (1, 0.5), (320, 36), (-330, SLOTS[0]), font=22,
+             color=(1, 0.9, 0.5)),
+        image("coinImage", (1, 0.5), (30, 30), (-170, SLOTS[0]), color=(1, 0.8, 0.1), sprite="round"),
+        # Each robot's extra buttons of the creature forms; no robot brings one to this scene.
+        obj("RobotExtras", children=[obj("Robot_btn_%d" % r, active=False) for r in range(ROBOTS)]
+            + [obj("Robot_btn2_%d" % r, active=False) for r in range(ROBOTS)]),
+    ], order=4)
+
+
+def car_canvas():
+    return canvas("Carcanvas", [
+        obj("car_btns", active=False, children=[form_button("Robot", "ROBOT", "car_robot", 0, BACK_COLOR)]
+            + car_attack_buttons()),
+        obj("tank_Btns", active=False, children=[
+            form_button("Robot", "ROBOT", "tank_robot", 0, BACK_COLOR),
+            form_button("Fire", "FIRE", "tank_shooting", 1, FIRE_COLOR)] + tank_attack_buttons()),
+        form_button("car_fire", "FIRE", "Car_shooting", 1, FIRE_COLOR, active=False),
+        button("View", "VIEW", "GameHandler.Camera_Change", (1, 0.5), SLOT_SIZE, (COLUMN_X, SLOTS[2]),
+               color=(0.3, 0.3, 0.35)),
+    ], order=4, active=False)
+
+
+def flying_canvas(name, back_op, attack_buttons):
+    return canvas(name, [form_button("Robot", "ROBOT", back_op, 0, BACK_COLOR),
+                         hold_button("Down", "DOWN", "Descend", 1)] + attack_buttons, order=4, active=False)
+
+
+def bike_canvas():
+    return canvas("bikeCan", [form_button("Robot", "ROBOT", "Bike_Robot", 0, BACK_COLOR),
+                              form_button("Fire", "FIRE", "bike_shooting", 1, FIRE_COLOR)]
+                  + bike_attack_buttons(), order=4, active=False)
+
+
+def form_hud():
+    return canvas("FormHud", [
+        text("Hight_Limits", "HEIGHT LIMIT", (0.5, 1), (420, 60), (0, -200), font=40, color=(1, 0.35, 0.2),
+             active=False),
+        obj("RobotIcons", children=[
+            image("Robot_Icon_%d" % r, (0, 1), (56, 56), (48, -200), color=(0.6, 0.8, 1.0), sprite="round",
+                  active=False) for r in range(ROBOTS)]),
+        obj("balltorobotbtn", active=False),
+    ], order=5)
+
+
+def forms():
     # The robot's other forms and their canvases and cameras; the form controller drives them.
     return obj("Forms", children=[
-        obj("ufo", active=False), obj("Drone", active=False),
-        canvas("UfoCan", [], active=False), canvas("bikeCan", [], active=False), canvas("Drone_Can", [], active=False),
-        obj("UfoCam", active=False, components=[comp("Camera", depth=2)]),
-        obj("bikeCam", active=False, components=[comp("Camera", depth=2)]),
-        obj("Drone_Cam", active=False, components=[comp("Camera", depth=2)]),
-        canvas("Carcanvas", [], active=False),
-        canvas("Arcanvas", [obj("PlayerBtns", children=[
-            obj("Robot_Button_1"), obj("Robot_Button_2"), obj("Robot_Button_3")]),
-            obj("Lion_Buttons", active=False)], order=4),
+        obj("ufo", prefab="UFO", active=False),
+        obj("Drone", prefab="Drone", active=False),
+        in_between_models(),
+    ] + cameras() + [
+        flying_canvas("UfoCan", "UFO_Robot", ufo_attack_buttons()),
+        flying_canvas("Drone_Can", "Jet_Robot", drone_attack_buttons()),
+        bike_canvas(), car_canvas(), robot_canvas(), form_hud(),
     ])
 
 
+def per_robot(pattern):
+    return [pattern % r for r in range(ROBOTS)]
+
+
+def form_controller():
+    """The object carrying the form controller, with its two sounds."""
+    ib = "/Forms/InBetween/"
+    fields = {
+        "Robots": per_robot("/Robots/Robot_%d"), "cars": per_robot("prefab:Car_%d"),
+        "tanks": per_robot("prefab:Tank_%d"), "Bikes": per_robot("/Bikes/Bike_%d"),
+        "RobotToBike": per_robot(ib + "To_bike_%d"), "RobotToBikeReverse": per_robot(ib + "From_bike_%d"),
+        "MechToTank": per_robot(ib + "To_tank_%d"), "MechToTankReverse": per_robot(ib + "From_tank_%d"),
+        "MechToJet": per_robot(ib + "To_drone_%d"), "MechToJetReverse": per_robot(ib + "From_drone_%d"),
+        "MechToUFO": per_robot(ib + "To_ufo_%d"), "MechToUFOReverse": per_robot(ib + "From_ufo_%d"),
+        "Robot_Icons": per_robot("/Forms/FormHud/RobotIcons/Robot_Icon_%d"),
+        "Robot_btns": per_robot(ROBOT_CANVAS + "/RobotExtras/Robot_btn_%d"),
+        "Robot_btns2": per_robot(ROBOT_CANVAS + "/RobotExtras/Robot_btn2_%d"),
+        "UFO": "/Forms/ufo", "Drone": "/Forms/Drone",
+        "RobotAnimated1": ib + "RobotAnimated1", "RobotAnimatedReverse1": ib + "RobotAnimatedReverse1",
+        "Robot_Camera": "/Robot_Camera", "CAr_cam": "/Forms/CarCam", "UFO_cam": "/Forms/UfoCam",
+        "Drone_cam": "/Forms/Drone_Cam", "bikeCAM": "/Forms/bikeCam",
+        "UFO_canvas": "/Forms/UfoCan", "Drone_canvas": "/Forms/Drone_Can", "bikeCanvas": "/Forms/bikeCan",
+        "car_canvas": CAR_CANVAS, "car_btns": CAR_CANVAS + "/car_btns", "tank_Btns": CAR_CANVAS + "/tank_Btns",
+        "car_fire": CAR_CANVAS + "/car_fire", "touch_canvas": ROBOT_CANVAS,
+        "coinImage": ROBOT_CANVAS + "/coinImage", "ShootButton": ROBOT_CANVAS + "/ShootButton",
+        "Power_btns": ROBOT_CANVAS + "/Power_btns", "ATK_btn": ROBOT_CANVAS + "/ATK_btn",
+        "jmp_btn": "/MobileInput/JumpButton", "robot_btns": ROBOT_CANVAS + "/PlayerBtns",
+        "CAr_btn": ROBOT_CANVAS + "/PlayerBtns/Robot_Button_1", "tank_button": ROBOT_CANVAS + "/PlayerBtns/Robot_Button_2",
+        "balltorobotbtn": "/Forms/FormHud/balltorobotbtn",
+        "HealthImage": "/HUD/HealthBar/Fill", "MiniMap": "/minmapCirlce", "Hight_Limits": "/Forms/FormHud/Hight_Limits",
+        "Transformation_Particle": "prefab:Transformation_Particle", "Particle": "prefab:Shot_Robot",
+        "car_particle": "prefab:Shot_Robot",
+        "Transformation_Sound": CONTROLLER + "/Transformation_Sound", "Fireee": CONTROLLER + "/Fireee",
+    }
+    return obj(CONTROLLER.strip("/"), components=[comp("Transformation", **fields)], children=[
+        obj("Transformation_Sound", components=[comp("AudioSource", clip="transform")]),
+        obj("Fireee", components=[comp("AudioSource", clip="shot", volume=0.6)]),
+    ])

@@ -11,7 +11,8 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from ads import ad_objects, vantor_component  # noqa: E402
-from forms import PATHS as FORM_PATHS, bikes, form_placeholders  # noqa: E402
+from attacks import attacks_object  # noqa: E402
+from forms import PATHS as FORM_PATHS, bikes, form_controller, forms, robot_muzzles  # noqa: E402
 from levels import LEVELS, cutscene, level  # noqa: E402
 from mission_ui import (ROBOTS, counter_canvas, cutscene_canvas, end_texts, failure_canvas, hud,  # noqa: E402
                         instruction_panel, mobile_input, pause_panel, revive_panel, touch_control, victory_canvas)
@@ -20,7 +21,7 @@ from scene_kit import comp, obj  # noqa: E402
 
 def robot(r):
     return obj("Robot_%d" % r, prefab="Robot", active=False,
-               components=[comp("MeshRenderer", model="robot_%d" % r)])
+               components=[comp("MeshRenderer", model="robot_%d" % r)], children=robot_muzzles())
 
 
 def scene():
@@ -58,10 +59,11 @@ def scene():
             comp("MeshRenderer", model="cube", color=[0.35, 0.5, 0.3]), comp("BoxCollider", size=[1, 1, 1])],
             scale=[400, 1, 400]),
         obj("GameHandler", components=[comp("GameHandler", **gh_fields)]),
+        form_controller(),
     ] + ad_objects() + [
         # The forms come before the robots: a revive looks up the first object tagged "Player"
         # after the robot is back, which must be the form the player died in.
-        form_placeholders(),
+        forms(),
         bikes(),
         obj("Robots", children=[robot(r) for r in range(ROBOTS)]),
         obj("Levels", children=[level(n) for n in range(1, LEVELS + 1)]),
@@ -84,7 +86,7 @@ def scene():
     for o in objects:
         if o["name"] == "Interstitial":
             o["components"].append(vantor_component())
-    return {"objects": objects}
+    return {"objects": objects + attacks_object(objects)}
 
 
 def main():
