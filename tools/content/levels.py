@@ -11,7 +11,6 @@ def level_target(n):
     return 2 + (n - 1) % 4 + (n - 1) // 10
 
 
-
 def ring(count, radius, start_angle=0.0, z_shift=18.0):
     pts = []
     for i in range(count):
@@ -20,11 +19,11 @@ def ring(count, radius, start_angle=0.0, z_shift=18.0):
     return pts
 
 
-
 def level(n):
     target = level_target(n)
     enemies = []
-    for i, p in enumerate(ring(target, 34 + (n % 3) * 3, start_angle=n * 0.7, z_shift=30.0)):
+    # Beyond every enemy's notice range from the start point: the player goes to them.
+    for i, p in enumerate(ring(target, 10 + (n % 3) * 3, start_angle=n * 0.7, z_shift=50.0)):
         kind = "Enemy_Robot" if (n + i) % 5 == 0 else "Enemy_Soldier"
         enemies.append(obj("Enemy%d" % (i + 1), prefab=kind, position=p, rotation=[0, 180, 0]))
     buildings = []
@@ -44,7 +43,6 @@ def level(n):
                          obj("Enemies", children=enemies),
                          obj("Buildings", children=buildings),
                          obj("Props", children=props)])
-
 
 
 def cutscene(n):

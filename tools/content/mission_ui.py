@@ -9,7 +9,6 @@ def profile(r):
     return text("Profile_%d" % r, ROBOT_NAMES[r], (0, 1), (260, 44), (150, -30), font=26, active=False)
 
 
-
 def hud():
     return canvas("HUD", [
         image("KillPanel", (1, 1), (300, 70), (-170, -50), color=(0, 0, 0), alpha=0.5, children=[
@@ -30,14 +29,12 @@ def hud():
     ], order=1)
 
 
-
 def counter_canvas():
     return canvas("CounterCanvas", [
         image("Car_Icon", (1, 1), (60, 40), (-240, -130), color=(0.9, 0.9, 0.2), sprite="icon_car", active=False),
         image("Amb_Icon", (1, 1), (60, 40), (-240, -130), color=(1, 1, 1), sprite="icon_ambulance", active=False),
         text("Ambulanscounter", "", (1, 1), (80, 40), (-170, -130), font=30),
     ], order=2)
-
 
 
 def mobile_input():
@@ -57,14 +54,12 @@ def mobile_input():
     ], order=3, active=False)
 
 
-
 def touch_control():
     return canvas("Touch_Control", [
         obj("TouchPad", components=[comp("RectTransform", anchorMin=[0.5, 0.25, 0], anchorMax=[1, 1, 0],
                                          size=[0, 0, 0]),
                                     comp("TouchPad", smoothing=0.1, sensitivity=0.1)]),
     ], order=0, active=False)
-
 
 
 def pause_panel():
@@ -76,7 +71,6 @@ def pause_panel():
     ], active=False)], order=10)
 
 
-
 def instruction_panel():
     return canvas("InstructionCanvas", [panel("InstructionPanel", [
         text("Briefing", "Destroy every enemy in the area.", (0.5, 0.5), (900, 200), (0, 60), font=32),
@@ -85,12 +79,10 @@ def instruction_panel():
     ], alpha=0.45, active=False)], order=8)
 
 
-
 def cutscene_canvas():
     return canvas("CutSceneCanvas", [
         button("SkipBtn", "Skip", "GameHandler.SkipCutScene", (1, 0), (180, 70), (-110, 60),
                color=(0.3, 0.3, 0.3), active=False)], order=9, active=False)
-
 
 
 def victory_canvas():
@@ -109,14 +101,12 @@ def victory_canvas():
     ])], order=20, active=False)
 
 
-
 def failure_canvas():
     return canvas("MF_Canvas", [panel("Panel", [
         text("Title", "MISSION FAILED", (0.5, 0.5), (800, 90), (0, 180), font=56, color=(1, 0.3, 0.3)),
         button("Restart", "Restart", "GameHandler.Restart", (0.5, 0.5), (300, 80), (0, 20)),
         button("Home", "Home", "GameHandler.Home", (0.5, 0.5), (300, 80), (0, -90)),
     ])], order=20, active=False)
-
 
 
 def revive_panel():
@@ -127,7 +117,6 @@ def revive_panel():
         button("Cancel", "No thanks", "GameHandler.CancelRestore", (0.5, 0.5), (320, 80), (0, -100),
                color=(0.5, 0.5, 0.5)),
     ], active=False)], order=15)
-
 
 
 def end_texts():

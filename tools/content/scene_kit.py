@@ -7,13 +7,11 @@ def obj(name, **kw):
     return o
 
 
-
 def comp(cls, **fields):
     c = {"class": cls}
     if fields:
         c["fields"] = fields
     return c
-
 
 
 def rect(anchor, size, offset=(0, 0), pivot=None):
@@ -24,16 +22,13 @@ def rect(anchor, size, offset=(0, 0), pivot=None):
     return comp("RectTransform", **r)
 
 
-
 def stretch():
     return comp("RectTransform", anchorMin=[0, 0, 0], anchorMax=[1, 1, 0], size=[0, 0, 0])
-
 
 
 def text(name, value, anchor, size, offset=(0, 0), font=28, color=(1, 1, 1), active=None):
     return obj(name, active=active, components=[rect(anchor, size, offset),
                                                  comp("Text", text=value, fontSize=font, color=list(color))])
-
 
 
 def image(name, anchor, size, offset=(0, 0), color=(1, 1, 1), sprite=None, active=None, children=None, alpha=None):
@@ -44,7 +39,6 @@ def image(name, anchor, size, offset=(0, 0), color=(1, 1, 1), sprite=None, activ
         fields["alpha"] = alpha
     return obj(name, active=active, components=[rect(anchor, size, offset), comp("Image", **fields)],
                children=children)
-
 
 
 def button(name, label, call, anchor, size, offset=(0, 0), color=(0.2, 0.45, 0.9), active=None, arg=None,
@@ -58,12 +52,10 @@ def button(name, label, call, anchor, size, offset=(0, 0), color=(0.2, 0.45, 0.9
         children=[text("Label", label, (0.5, 0.5), size, font=26)])
 
 
-
 def panel(name, children, color=(0, 0, 0), alpha=0.6, active=None):
     return obj(name, active=active, components=[stretch(), comp("Image", color=list(color), alpha=alpha,
                                                                 raycastTarget=True)],
                children=children)
-
 
 
 def canvas(name, children, order=0, active=None):

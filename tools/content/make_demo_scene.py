@@ -1,0 +1,87 @@
+#!/usr/bin/env python3
+"""Writes content/scenes/Demo.json, the scene a plain start of the game shows:
+a robot to walk and turn with the keyboard or the on-screen stick, a car and
+buildings around it, a HUD text, buttons that react, and music.
+"""
+import json
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+from scene_kit import button, canvas, comp, image, obj, text  # noqa: E402
+
+
+def world():
+    return [
+        obj("Sun", rotation=[50, -30, 0], components=[comp("Light", intensity=1.0),
+                                                     comp("SkySettings", fogStart=60, fogEnd=220)]),
+        obj("Ground", static=True, position=[0, -0.5, 0], scale=[300, 1, 300], components=[
+            comp("MeshRenderer", model="cube", color=[0.36, 0.52, 0.3]), comp("BoxCollider", size=[1, 1, 1])]),
+        obj("Road", static=True, children=[
+            obj("Tile%d" % i, static=True, position=[0, 0.01, -10 + 10 * i], components=[comp("MeshRenderer", model="road")])
+            for i in range(8)]),
+        obj("Player", prefab="Robot", position=[0, 0, 0], rotation=[0, 0, 0],
+            components=[comp("MeshRenderer", model="robot_0")]),
+        obj("Car", prefab="Car_0", tag="Untagged", position=[5, 0, 9], rotation=[0, -30, 0],
+            components=[comp("CarController", useInput=False, controlEnabled=False)]),
+        obj("Buildings", children=[
+            obj("Tower", prefab="Building", position=[-16, 0, 24], components=[comp("MeshRenderer", model="building_2")]),
+            obj("Block", prefab="Building", position=[16, 0, 30], rotation=[0, 90, 0],
+                components=[comp("MeshRenderer", model="building_4")]),
+            obj("Shop", prefab="Building", position=[-14, 0, 48], components=[comp("MeshRenderer", model="building_0")]),
+        ]),
+        obj("Main Camera", tag="MainCamera", position=[0, 5, -9], rotation=[20, 0, 0], components=[
+            comp("Camera", fieldOfView=60), comp("FollowCamera", target="/Player", height=4, distance=9)]),
+        obj("Game", components=[comp("DemoCounter", count=0, label="/Canvas/Counter")]),
+        obj("Music", components=[comp("AudioSource", clip="music", loop=True, playOnAwake=True, volume=0.5)]),
+    ]
+
+
+def hud():
+    play = button("PlayButton", "Play", "DemoCounter.Add", (1, 1), (240, 80), (-150, -70), arg=1, target="/Game")
+    play["components"].append(comp("AudioSource", clip="button"))
+    play["components"][2]["fields"]["onClick"].append({"target": "/Canvas/PlayButton", "call": "AudioSource.Play"})
+    reset = button("ResetButton", "Reset", "DemoCounter.Reset", (1, 1), (240, 70), (-150, -165),
+                   color=(0.45, 0.45, 0.5), target="/Game")
+    return canvas("Canvas", [
+        text("Title", "mechshift", (0.5, 1), (640, 70), (0, -50), font=48, color=(1, 0.8, 0.2)),
+        text("Hint", "Walk: WASD or the stick - Jump: Space - Shoot: click or FIRE", (0.5, 1),
+             (700, 36), (-120, -100), font=20, color=(0.95, 0.95, 1)),
+        image("CounterBack", (1, 1), (240, 60), (-150, -250), color=(0, 0, 0), alpha=0.45),
+        text("Counter", "0", (1, 1), (240, 60), (-150, -250), font=36),
+        play, reset,
+    ], order=1)
+
+
+def controls():
+    return canvas("MobileInput", [
+        obj("Joystick", components=[comp("RectTransform", anchorMin=[0, 0, 0], anchorMax=[0, 0, 0],
+                                         size=[220, 220, 0], offset=[170, 170, 0]),
+                                    comp("Image", color=[1, 1, 1], alpha=0.25, sprite="round"),
+                                    comp("Joystick", radius=90)],
+            children=[image("Knob", (0.5, 0.5), (90, 90), color=(1, 1, 1), sprite="round", alpha=0.6)]),
+        obj("FireButton", components=[comp("RectTransform", anchorMin=[1, 0, 0], anchorMax=[1, 0, 0],
+                                           size=[150, 150, 0], offset=[-130, 130, 0]),
+                                      comp("Image", color=[0.9, 0.25, 0.2], alpha=0.8, sprite="round"),
+                                      comp("TouchButton", button="Fire1")],
+            children=[text("Label", "FIRE", (0.5, 0.5), (150, 50), font=28)]),
+        obj("JumpButton", components=[comp("RectTransform", anchorMin=[1, 0, 0], anchorMax=[1, 0, 0],
+                                           size=[110, 110, 0], offset=[-290, 90, 0]),
+                                      comp("Image", color=[0.2, 0.6, 0.95], alpha=0.8, sprite="round"),
+                                      comp("TouchButton", button="Jump")],
+            children=[text("Label", "JUMP", (0.5, 0.5), (110, 40), font=22)]),
+    ], order=2)
+
+
+def main():
+    root = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+    out = os.path.join(root, "content", "scenes", "Demo.json")
+    with open(out, "w") as f:
+        json.dump({"objects": world() + [hud(), controls()]}, f, indent=1)
+        f.write("\n")
+    print("wrote", out)
+
+
+if __name__ == "__main__":
+    main()
