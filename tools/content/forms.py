@@ -4,7 +4,7 @@ in-between models, the forms' cameras and control canvases, and the form buttons
 The form buttons sit in a column at the right edge of the screen, between the minimap and the fire button;
 each vehicle canvas puts its way back to the robot in the top slot of that column.
 """
-from attacks import (bike_attack_buttons, car_attack_buttons, drone_attack_buttons, robot_attack_buttons,
+from attacks import (muzzle_points, bike_attack_buttons, car_attack_buttons, drone_attack_buttons, robot_attack_buttons,
                      tank_attack_buttons, ufo_attack_buttons)
 from scene_kit import button, canvas, comp, image, obj, text
 
@@ -49,9 +49,10 @@ def hold_button(name, label, control, slot):
 
 
 def robot_muzzles():
-    """Children of each robot: its two muzzle points for the robot's fire button."""
+    """Children of each robot: its two muzzle points for the robot's fire button, and the
+    points its powers and special attacks start from."""
     return [obj("Shoot1", tag="Shoot1", position=[-0.45, 1.5, 0.9]),
-            obj("Shoot2", tag="Shoot2", position=[0.45, 1.5, 0.9])]
+            obj("Shoot2", tag="Shoot2", position=[0.45, 1.5, 0.9])] + muzzle_points("robot")
 
 
 def bike(r):
@@ -151,8 +152,8 @@ def form_hud():
 def forms():
     # The robot's other forms and their canvases and cameras; the form controller drives them.
     return obj("Forms", children=[
-        obj("ufo", prefab="UFO", active=False),
-        obj("Drone", prefab="Drone", active=False),
+        obj("ufo", prefab="UFO", active=False, children=muzzle_points("ufo")),
+        obj("Drone", prefab="Drone", active=False, children=muzzle_points("drone")),
         in_between_models(),
     ] + cameras() + [
         flying_canvas("UfoCan", "UFO_Robot", ufo_attack_buttons()),
