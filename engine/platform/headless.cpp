@@ -37,18 +37,23 @@ void PrintSummary(Game& game, std::ostream& out) {
 
 }  // namespace
 
-int RunHeadless(const HeadlessOptions& options, std::ostream& out, std::ostream& err) {
+bool ConfigureGame(Game& game, const HeadlessOptions& options, std::ostream& err) {
     SendLogToStderr();
-    Game game;
     InstallContent(game, options.contentDir);
     for (const std::string& assignment : options.settings)
         if (!game.settings().ApplyOverride(assignment, game.log())) {
             err << "mechshift: --set " << assignment << ": expected key=value\n";
-            return kScenarioScriptError;
+            return false;
         }
     if (std::string error; options.fresh && !DeleteStore(options.dataDir / kStoreFileName, error))
         err << "mechshift: could not delete the store: " << error << '\n';
     game.SetStore(OpenStore(options.dataDir / kStoreFileName, game.log()));
+    return true;
+}
+
+int RunHeadless(const HeadlessOptions& options, std::ostream& out, std::ostream& err) {
+    Game game;
+    if (!ConfigureGame(game, options, err)) return kScenarioScriptError;
 
     ScenarioDriver driver(game, options.stepSeconds);
     StepStatus started = driver.Scene(options.scene);

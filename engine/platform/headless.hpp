@@ -14,6 +14,8 @@
 
 namespace ms {
 
+class Game;
+
 struct HeadlessOptions {
     std::string scene = "Demo";            // started before the script's first step
     std::filesystem::path contentDir;
@@ -28,6 +30,11 @@ struct HeadlessOptions {
 
 // How long a run without script, --frames or --seconds lasts.
 inline constexpr double kDefaultHeadlessSeconds = 3.0;
+
+// Sets a game up as every run of the executable does: the log on stderr, the
+// content folder and settings with their overrides, the progress store (emptied
+// first with `fresh`). False, with a message on `err`, for a malformed override.
+bool ConfigureGame(Game& game, const HeadlessOptions& options, std::ostream& err);
 
 // Runs the game; returns the process exit code (the script's, when there is one).
 int RunHeadless(const HeadlessOptions& options, std::ostream& out, std::ostream& err);

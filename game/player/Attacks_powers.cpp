@@ -1,5 +1,6 @@
 // The robot's powers and the ball form's attack: an animation, a wind-up, then
 // the effect ("shuru" is the wind-up sequence).
+#include "engine/core/activation.hpp"
 #include "engine/core/game.hpp"
 #include "game/player/Attacks.hpp"
 #include "game/player/Attacks_buttons.hpp"
@@ -10,10 +11,6 @@ constexpr double kEffectPlaneSeconds = 0.5;
 constexpr double kBallWindUp = 0.8;
 constexpr double kBallCanvasHidden = 1;  // after the effect
 constexpr double kBallEffectSeconds = 4;
-
-void SetActive(const Ref<GameObject>& object, bool active) {
-    if (object) object->SetActive(active);
-}
 }  // namespace
 
 void Attacks::Power1() {

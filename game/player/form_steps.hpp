@@ -1,6 +1,7 @@
 #pragma once
 // Small steps the form switches are made of. Every step skips what is not
 // configured (or has been removed), so a scene without some form still plays.
+#include "engine/core/activation.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/ref.hpp"
 #include "engine/core/transform.hpp"
@@ -8,9 +9,7 @@
 
 namespace ms::form_steps {
 
-inline void SetActive(const Ref<GameObject>& object, bool active) {
-    if (object) object->SetActive(active);
-}
+using ms::SetActive;
 
 // X takes the world position and rotation of Y.
 inline void Place(const Ref<GameObject>& x, const Ref<GameObject>& y) {

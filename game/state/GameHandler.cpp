@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "engine/core/activation.hpp"
 #include "engine/core/game.hpp"
 #include "engine/store/store.hpp"
 #include "game/ads/ad_calls.hpp"
@@ -13,10 +14,6 @@
 
 namespace ms {
 namespace {
-
-void SetActive(const Ref<GameObject>& object, bool active) {
-    if (object) object->SetActive(active);
-}
 
 template <class T>
 Ref<T> Pick(const std::vector<Ref<T>>& list, int index) {

@@ -2,6 +2,7 @@
 // player dies, failure, and the double-coins offer.
 #include <string>
 
+#include "engine/core/activation.hpp"
 #include "engine/core/game.hpp"
 #include "engine/store/store.hpp"
 #include "engine/core/transform.hpp"
@@ -20,15 +21,6 @@ namespace {
 
 constexpr int kFullHealth = 120;
 constexpr int kCoinsPerKill = 100;
-
-void SetActive(const Ref<GameObject>& object, bool active) {
-    if (object) object->SetActive(active);
-}
-
-template <class T>
-void SetActive(const Ref<T>& component, bool active) {
-    if (component) component->gameObject().SetActive(active);
-}
 
 void SetHealth(GameObject* object, int value) {
     if (HealthStatus* health = object ? HealthStatus::Of(*object) : nullptr) health->SetHealth(value);
