@@ -39,7 +39,7 @@ int main(int argc, char** argv) {
     app.add_option("--step", options.stepSeconds, "Real seconds per frame (headless and offscreen)")
         ->check(CLI::PositiveNumber)
         ->capture_default_str();
-    app.add_option("--script", script, "Scenario script to run headless (see docs/scenarios.md)")
+    app.add_option("--script", script, "Scenario script to run headless, or drawn with --offscreen (see docs/scenarios.md)")
         ->check(CLI::ExistingFile);
     app.add_option("--content", options.contentDir, "Content folder (scenes, prefabs, settings)")
         ->capture_default_str();
@@ -61,11 +61,11 @@ int main(int argc, char** argv) {
     if (!script.empty()) options.script = script;
     if (!screenshot.empty()) play.screenshot = screenshot;
 
+    if (offscreen) return ms::RunOffscreen(play, std::cout, std::cerr);
     if (headless || options.script) {
         if (play.screenshot) std::cerr << "mechshift: headless runs draw nothing; --screenshot is ignored\n";
         return ms::RunHeadless(options, std::cout, std::cerr);
     }
-    if (offscreen) return ms::RunOffscreen(play, std::cout, std::cerr);
     if (ms::DisplayAvailable()) {
         int code = ms::RunWindowed(play, std::cout, std::cerr);
         if (code != ms::kNoWindow) return code;

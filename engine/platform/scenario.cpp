@@ -82,6 +82,7 @@ constexpr StepSpec kSteps[] = {
     {"setshared", "w", true, "setshared Class.field VALUE"},
     {"kill", "w", false, "kill REF"},
     {"input", "wf", false, "input AXIS_OR_BUTTON VALUE"},
+    {"screenshot", "", true, "screenshot FILE"},
     {"print", "", false, "print WHAT"},
     {"expect", "", false, "expect WHAT == VALUE"},
 };
@@ -465,6 +466,7 @@ StepStatus ScenarioRunner::Execute(const ScenarioStep& step) {
         driver_.Input(w[0], static_cast<float>(number(w[1])));
         return {};
     }
+    if (name == "screenshot") return driver_.Screenshot(step.text);
     if (name == "print") return Print(step);
     if (name == "expect") return Expect(step);
     return StepStatus::Error("unknown step '" + name + "'");

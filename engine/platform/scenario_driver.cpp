@@ -66,7 +66,18 @@ std::string WhatNames() {
 
 ScenarioDriver::ScenarioDriver(Game& game, double stepSeconds) : game_(&game), step_(stepSeconds) {}
 
-void ScenarioDriver::Frame() { game_->Frame(step_); }
+void ScenarioDriver::Frame() { game_->Frame(step_, static_cast<bool>(screenshotter_)); }
+
+StepStatus ScenarioDriver::Screenshot(std::string_view file) {
+    if (file.empty()) return StepStatus::Error("screenshot needs a file: usage screenshot FILE");
+    if (!screenshotter_) {
+        game_->log().Info("headless: no picture for " + std::string(file));
+        return {};
+    }
+    std::string error;
+    if (!screenshotter_(std::string(file), error)) return StepStatus::Error("screenshot " + std::string(file) + ": " + error);
+    return {};
+}
 
 StepResult<GameObject*> ScenarioDriver::Object(std::string_view ref) {
     RefLookup lookup = ResolveRef(*game_, ref);

@@ -9,6 +9,7 @@
 //             time have passed instead, so a paused game never hangs a script.
 //   Press, Touch  queue the player's click or touch, then run one frame so
 //             that the next step sees its effect.
+#include <functional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -63,6 +64,9 @@ public:
 
     Game& game() const { return *game_; }
     double stepSeconds() const { return step_; }
+    // Draws every frame and lets `screenshot` steps save the picture (offscreen runs).
+    using Screenshotter = std::function<bool(const std::string& file, std::string& error)>;
+    void SetRendering(Screenshotter screenshotter) { screenshotter_ = std::move(screenshotter); }
     void SetStepSeconds(double seconds) { step_ = seconds; }
 
     // --- steps ---
@@ -73,6 +77,8 @@ public:
     void Wait(double seconds);
     void Real(double seconds);
     void Frames(int count);
+    // Saves the last frame as a PNG file; headless runs draw nothing and only note it.
+    StepStatus Screenshot(std::string_view file);
     StepStatus Press(std::string_view ref);
     StepStatus Touch(std::string_view ref);
     StepStatus Call(std::string_view ref, std::string_view classAndOperation, const Value& argument = {});
@@ -111,6 +117,7 @@ private:
 
     Game* game_;
     double step_;
+    Screenshotter screenshotter_;
     std::vector<std::pair<Ref<GameObject>, Vec3>> positionsBeforeEnter_;
 };
 

@@ -11,7 +11,7 @@ def profile(r):
 
 def hud():
     return canvas("HUD", [
-        image("KillPanel", (1, 1), (300, 70), (-170, -50), color=(0, 0, 0), alpha=0.5, children=[
+        image("KillPanel", (0.5, 1), (300, 70), (0, -145), color=(0, 0, 0), alpha=0.5, children=[
             image("Enemy_Img", (0, 0.5), (44, 44), (34, 0), color=(0.9, 0.2, 0.2), sprite="icon_enemy"),
             text("Kill_Count", "0", (0.5, 0.5), (80, 50), (-20, 0), font=34),
             text("Slash", "/", (0.5, 0.5), (30, 50), (30, 0), font=34),
@@ -21,7 +21,7 @@ def hud():
             text("Score", "0", (0.5, 0.5), (140, 50), (20, 0), font=30, color=(1, 0.85, 0.2))]),
         image("Death_icon", (0.5, 1), (80, 80), (0, -60), color=(1, 0.2, 0.2), sprite="icon_kill", active=False),
         text("timeShower", "00:00", (0.5, 1), (160, 50), (0, -130), font=32, active=False),
-        button("Pause_Btn", "II", "GameHandler.Pause", (1, 1), (80, 80), (-50, -130), color=(0.3, 0.3, 0.3),
+        button("Pause_Btn", "II", "GameHandler.Pause", (0, 1), (70, 70), (330, -40), color=(0.3, 0.3, 0.3),
                active=False),
         obj("Profiles", children=[profile(r) for r in range(ROBOTS)]),
         image("HealthBar", (0, 1), (260, 22), (150, -150), color=(0.2, 0.2, 0.2), children=[

@@ -89,6 +89,25 @@ TEST(PlayExecutable, AWindowRunUnderAVirtualDisplayShowsFramesAndSavesTheLast) {
     ExpectSummaryWithScreenshot(run, shot);
 }
 
+TEST(PlayExecutable, AnOffscreenScriptSavesPicturesWhereItsStepsSayAndHeadlessOnlyNotesThem) {
+    TempDir dir;
+    const auto before = dir.path() / "before.png", after = dir.path() / "after.png";
+    const auto script = dir.Write("shots.scn", "scene Demo\nscreenshot " + before.string() + "\npress PlayButton\n"
+                                               "expect text Counter == 1\nscreenshot " + after.string() + "\n");
+    Outcome drawn = Mechshift(dir, "env -u DISPLAY -u WAYLAND_DISPLAY ",
+                              "--offscreen --width 320 --height 200 --script " + Quote(script));
+    ASSERT_EQ(drawn.exitCode, 0) << drawn.err;
+    EXPECT_EQ(PngSize(before), std::make_pair(320, 200));
+    EXPECT_EQ(PngSize(after), std::make_pair(320, 200));
+    EXPECT_NE(Read(before), Read(after));  // the counter changed between them
+
+    std::filesystem::remove(before);
+    Outcome headless = Mechshift(dir, "", "--headless --script " + Quote(script));
+    ASSERT_EQ(headless.exitCode, 0) << headless.err;
+    EXPECT_FALSE(std::filesystem::exists(before));
+    EXPECT_NE(headless.err.find("no picture"), std::string::npos) << headless.err;
+}
+
 TEST(PlayExecutable, HeadlessAndOffscreenExcludeEachOther) {
     TempDir dir;
     EXPECT_EQ(Mechshift(dir, "", "--headless --offscreen --frames 1").exitCode, 2);
