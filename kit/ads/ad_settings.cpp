@@ -41,6 +41,17 @@ MS_REGISTER_TYPES(RegisterAdSettings) {
         .Field("showSeconds", &AdNetworksShared::showSeconds)
         .Field("closeSeconds", &AdNetworksShared::closeSeconds)
         .Field("videoOutcome", &AdNetworksShared::videoOutcome);
+    // The same settings under each network's own name.
+    registry.Shared<AdNetworksShared>("AdNetworkA")
+        .Field("fill", &AdNetworksShared::fillA)
+        .Field("loadSeconds", &AdNetworksShared::loadSeconds)
+        .Field("showSeconds", &AdNetworksShared::showSeconds)
+        .Field("closeSeconds", &AdNetworksShared::closeSeconds);
+    registry.Shared<AdNetworksShared>("AdNetworkB")
+        .Field("fill", &AdNetworksShared::fillB)
+        .Field("videoOutcome", &AdNetworksShared::videoOutcome)
+        .Field("showSeconds", &AdNetworksShared::showSeconds)
+        .Field("closeSeconds", &AdNetworksShared::closeSeconds);
 }
 
 }  // namespace ms

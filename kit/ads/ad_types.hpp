@@ -15,7 +15,8 @@ enum class BannerPosition { Top, BottomLeft };
 // How the simulated networks behave. Each value comes from the settings
 // ("ads.network_a.fill", "ads.network_b.fill", "ads.load_seconds",
 // "ads.show_seconds", "ads.close_seconds", "ads.video_outcome") unless a
-// script has set it for this run ("setshared AdNetworks.fillB 0").
+// script has set it for this run ("setshared AdNetworks.fillB 0", or by the
+// network's name: "setshared AdNetworkB.videoOutcome skipped").
 struct AdNetworksShared {
     int fillA = -1;            // 1: the first network fills every request, 0: none; -1: the setting
     int fillB = -1;            // the same for the second network's placements
