@@ -19,7 +19,7 @@ def hud():
         image("CoinPanel", (0, 1), (220, 56), (130, -100), color=(0, 0, 0), alpha=0.5, children=[
             image("CoinIcon", (0, 0.5), (40, 40), (30, 0), color=(1, 0.8, 0.1), sprite="round"),
             text("Score", "0", (0.5, 0.5), (140, 50), (20, 0), font=30, color=(1, 0.85, 0.2))]),
-        image("Death_icon", (0.5, 1), (80, 80), (0, -60), color=(1, 0.2, 0.2), sprite="icon_kill", active=False),
+        image("Death_icon", (0.5, 0.5), (90, 90), (0, 190), color=(1, 0.2, 0.2), sprite="icon_kill", active=False),
         text("timeShower", "00:00", (0.5, 1), (160, 50), (0, -130), font=32, active=False),
         button("Pause_Btn", "II", "GameHandler.Pause", (0, 1), (70, 70), (330, -40), color=(0.3, 0.3, 0.3),
                active=False),
@@ -31,9 +31,9 @@ def hud():
 
 def counter_canvas():
     return canvas("CounterCanvas", [
-        image("Car_Icon", (1, 1), (60, 40), (-240, -130), color=(0.9, 0.9, 0.2), sprite="icon_car", active=False),
-        image("Amb_Icon", (1, 1), (60, 40), (-240, -130), color=(1, 1, 1), sprite="icon_ambulance", active=False),
-        text("Ambulanscounter", "", (1, 1), (80, 40), (-170, -130), font=30),
+        image("Car_Icon", (0.5, 1), (56, 56), (-50, -225), color=(0.9, 0.9, 0.2), sprite="icon_car", active=False),
+        image("Amb_Icon", (0.5, 1), (56, 56), (-50, -225), color=(1, 0.25, 0.25), sprite="icon_ambulance", active=False),
+        text("Ambulanscounter", "", (0.5, 1), (80, 50), (30, -225), font=32),
     ], order=2)
 
 
