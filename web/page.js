@@ -43,6 +43,22 @@
   };
   window.mechshift = mechshift;
 
+  // Keeps the phone's screen on while the game plays, where the browser allows it;
+  // the lock is dropped when the page is hidden and taken again when it returns.
+  let wakeLock = null;
+  async function keepScreenAwake() {
+    if (!('wakeLock' in navigator) || document.visibilityState !== 'visible') return;
+    try {
+      wakeLock = await navigator.wakeLock.request('screen');
+    } catch (e) {
+      console.log('screen wake lock: ' + e.message);
+    }
+  }
+  document.addEventListener('visibilitychange', () => {
+    if (mechshift.started && document.visibilityState === 'visible' && !wakeLock) keepScreenAwake();
+    if (document.visibilityState !== 'visible') wakeLock = null;
+  });
+
   function begin(event) {
     if (event) event.preventDefault();
     if (mechshift.started || !app) return;
@@ -50,6 +66,7 @@
     overlay.classList.add('gone');
     Module.ccall('ms_web_start', null, ['number'], [app]);
     document.getElementById('canvas').focus();
+    keepScreenAwake();
   }
   start.addEventListener('click', begin);
   overlay.addEventListener('touchend', begin);

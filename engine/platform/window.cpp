@@ -1,6 +1,10 @@
 #include "engine/platform/window.hpp"
 
 #include <GLFW/glfw3.h>
+
+// From GLFW's native access (glfw3native.h), declared here so the build needs no
+// X11 extension headers; an X11 window id is an unsigned long.
+extern "C" unsigned long glfwGetX11Window(GLFWwindow* window);
 #include <spdlog/spdlog.h>
 
 #include <array>
@@ -147,11 +151,13 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& 
     });
     glfwSetMouseButtonCallback(g.window, [](GLFWwindow* w, int button, int action, int) {
         Window* self = Owner(w);
-        if (button != GLFW_MOUSE_BUTTON_LEFT || !self->router_) return;
+        // The router numbers buttons as GLFW does: 0 left, 1 right, 2 middle.
+        if (button > GLFW_MOUSE_BUTTON_MIDDLE || !self->router_) return;
         double x = 0, y = 0;
         glfwGetCursorPos(w, &x, &y);
-        self->router_->Pointer(
-            PointerAt(w, x, y, action == GLFW_PRESS ? PointerEvent::Phase::Down : PointerEvent::Phase::Up));
+        PointerEvent e = PointerAt(w, x, y, action == GLFW_PRESS ? PointerEvent::Phase::Down : PointerEvent::Phase::Up);
+        e.button = button;
+        self->router_->Pointer(e);
     });
     glfwSetCursorPosCallback(g.window, [](GLFWwindow* w, double x, double y) {
         if (Window* self = Owner(w); self->router_) self->router_->Pointer(PointerAt(w, x, y, PointerEvent::Phase::Move));
@@ -160,6 +166,11 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& 
         if (Window* self = Owner(w); self->router_) self->router_->Scroll(static_cast<float>(dy));
     });
     return self;
+}
+
+unsigned long Window::x11Window() const {
+    // On a Wayland desktop GLFW has no X11 window and answers 0.
+    return std::getenv("DISPLAY") ? glfwGetX11Window(glfw_->window) : 0;
 }
 
 void Window::PollEvents() {

@@ -3,9 +3,8 @@
 // vsync. F11 toggles fullscreen; closing the window ends the game. Keys,
 // mouse, scroll, typed text and gamepads go to the input router.
 //
-// Keeping the screen awake: GLFW has no call for it, and the game asks for
-// nothing, so the desktop's own screensaver policy applies (on X11 nothing is
-// inhibited or changed).
+// The X11 id of the window (0 on other window systems) lets the loop keep
+// the screen awake while it is open (engine/platform/screen_awake.hpp).
 #include <memory>
 #include <string>
 
@@ -35,6 +34,7 @@ public:
     void SwapBuffers();
     bool closeRequested() const;
     void ToggleFullscreen();
+    unsigned long x11Window() const;
     int framebufferWidth() const;
     int framebufferHeight() const;
 

@@ -1,11 +1,13 @@
 #include "engine/platform/window_loop.hpp"
 
+#include <optional>
 #include <ostream>
 
 #include "engine/audio/audio_mixer.hpp"
 #include "engine/content/settings.hpp"
 #include "engine/core/game.hpp"
 #include "engine/input/input_router.hpp"
+#include "engine/platform/screen_awake.hpp"
 #include "engine/platform/screenshot.hpp"
 #include "engine/platform/window.hpp"
 #include "engine/render/readback.hpp"
@@ -91,6 +93,8 @@ int RunWindowed(const PlayOptions& options, std::ostream& out, std::ostream& err
         if (!game.settings().Has("platform.open_urls")) game.settings().Set("platform.open_urls", "true");
         AudioOf(game).Open(AudioBackend::System);
         InputRouter router(game);
+        std::optional<ScreenAwake> awake;
+        if (game.settings().GetBool("platform.keep_awake", true)) awake.emplace(window->x11Window(), game.log());
         window->SetInputRouter(&router);
         FrameLoop loop(game, *window, *renderer, router, options);
         while (loop.Frame()) {

@@ -82,7 +82,7 @@ TEST(PlayExecutable, AWindowRunUnderAVirtualDisplayShowsFramesAndSavesTheLast) {
     const auto shot = dir.path() / "window.png";
     // The X server's GL driver is loaded and unloaded at run time; what it keeps is not ours to free.
     Outcome run = Mechshift(dir, "ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s '-screen 0 800x600x24' ",
-                        "--frames 5 --width 400 --height 240 --screenshot " + Quote(shot));
+                        "--frames 5 --width 400 --height 240 --set platform.keep_awake=false --screenshot " + Quote(shot));
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(run.err.find("running headless"), std::string::npos) << run.err;
     EXPECT_EQ(PngSize(shot), std::make_pair(400, 240));
