@@ -1,7 +1,9 @@
 // Frame time of the renderer offscreen at 1280x720 (Mesa's llvmpipe here):
 // 2,000 models in view, and a mission-sized scene of 300 mixed models around
 // the camera with sky, fog, particles and a heads-up display. Each frame is
-// timed to the end of its drawing; the median is reported as median_ms.
+// timed to the end of its drawing; the median is reported as median_ms, with
+// the models drawn (instances), those skipped behind buildings (hidden) and
+// the triangles they took at their level of detail.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -110,6 +112,8 @@ void TimeFrames(benchmark::State& state, Bench& b) {
     std::nth_element(ms.begin(), ms.begin() + ms.size() / 2, ms.end());
     state.counters["median_ms"] = ms[ms.size() / 2];
     state.counters["instances"] = b.renderer->lastStats().instances;
+    state.counters["triangles"] = b.renderer->lastStats().triangles;
+    state.counters["hidden"] = b.renderer->lastStats().hidden;
     state.counters["draws"] = b.renderer->lastStats().meshDraws + b.renderer->lastStats().overlayDraws;
 }
 

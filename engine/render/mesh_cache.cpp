@@ -3,48 +3,99 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 
 #include "engine/core/log.hpp"
 #include "engine/render/fallback_mesh.hpp"
+#include "engine/render/flat_vertex_sharing.hpp"
 #include "engine/render/mesh_layout.hpp"
 #include "engine/render/model_library.hpp"
+#include "engine/render/model_lod.hpp"
 
 namespace ms {
 
+namespace {
+
+// Grid cells of the coarser levels, in model units (metres for the library's models).
+constexpr float kLevelCells[] = {0.1f, 0.2f, 0.4f, 0.8f};
+// A level is kept only when it saves at least this share of the previous one's triangles.
+constexpr float kMinSaving = 0.2f;
+
+std::uint32_t PackNormal(Vec3 n) {
+    auto component = [](float v) {
+        const int q = static_cast<int>(std::lround(std::clamp(v, -1.0f, 1.0f) * 511.0f));
+        return static_cast<std::uint32_t>(q) & 0x3ffu;
+    };
+    return component(n.x) | component(n.y) << 10 | component(n.z) << 20;
+}
+
+std::uint8_t PackUnit(float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+
+GpuMeshLevel UploadLevel(const MeshData& flat, float cellSize) {
+    const MeshData shared = ShareFlatVertices(flat);
+    std::vector<PackedVertex> packed;
+    packed.reserve(shared.vertices.size());
+    for (const MeshVertex& v : shared.vertices)
+        packed.push_back({{v.position.x, v.position.y, v.position.z},
+                          PackNormal(v.normal),
+                          {PackUnit(v.color.x), PackUnit(v.color.y), PackUnit(v.color.z), 255}});
+
+    GpuMeshLevel level;
+    level.cellSize = cellSize;
+    level.indexCount = static_cast<int>(shared.indices.size());
+    level.vertexArray = gl::MakeVertexArray();
+    level.vertices = gl::MakeBuffer();
+    level.indices = gl::MakeBuffer();
+    glBindVertexArray(level.vertexArray.id());
+    glBindBuffer(GL_ARRAY_BUFFER, level.vertices.id());
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(packed.size() * sizeof(PackedVertex)), packed.data(),
+                 GL_STATIC_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, level.indices.id());
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(shared.indices.size() * sizeof(std::uint32_t)),
+                 shared.indices.data(), GL_STATIC_DRAW);
+    const GLsizei stride = sizeof(PackedVertex);
+    glEnableVertexAttribArray(kAttribPosition);
+    glVertexAttribPointer(kAttribPosition, 3, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(offsetof(PackedVertex, position)));
+    glEnableVertexAttribArray(kAttribNormal);
+    glVertexAttribPointer(kAttribNormal, 4, GL_INT_2_10_10_10_REV, GL_TRUE, stride,
+                          reinterpret_cast<const void*>(offsetof(PackedVertex, normal)));
+    glEnableVertexAttribArray(kAttribColor);
+    glVertexAttribPointer(kAttribColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
+                          reinterpret_cast<const void*>(offsetof(PackedVertex, color)));
+    // The instance attributes are pointed at the frame's instance buffer per draw.
+    for (int i = 0; i < kInstanceAttribCount; ++i) glVertexAttribDivisor(kAttribInstanceFirst + i, 1);
+    glBindVertexArray(0);
+    return level;
+}
+
+}  // namespace
+
+const GpuMeshLevel& GpuMesh::LevelFor(float maxError) const {
+    const GpuMeshLevel* best = &levels.front();
+    for (const GpuMeshLevel& level : levels)
+        if (level.cellSize <= maxError) best = &level;
+    return *best;
+}
+
 std::unique_ptr<GpuMesh> MeshCache::Upload(const MeshData& data) {
     auto mesh = std::make_unique<GpuMesh>();
-    mesh->vertexArray = gl::MakeVertexArray();
-    mesh->vertices = gl::MakeBuffer();
-    mesh->indices = gl::MakeBuffer();
-    mesh->indexCount = static_cast<int>(data.indices.size());
     mesh->boundsCentre = (data.boundsMin + data.boundsMax) * 0.5f;
     mesh->boundsRadius = 0;
     for (const MeshVertex& v : data.vertices)
         mesh->boundsRadius = std::max(mesh->boundsRadius, Distance(v.position, mesh->boundsCentre));
-    glBindVertexArray(mesh->vertexArray.id());
-    glBindBuffer(GL_ARRAY_BUFFER, mesh->vertices.id());
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.vertices.size() * sizeof(MeshVertex)),
-                 data.vertices.data(), GL_STATIC_DRAW);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mesh->indices.id());
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.indices.size() * sizeof(std::uint32_t)),
-                 data.indices.data(), GL_STATIC_DRAW);
-    const GLsizei stride = sizeof(MeshVertex);
-    glEnableVertexAttribArray(kAttribPosition);
-    glVertexAttribPointer(kAttribPosition, 3, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<const void*>(offsetof(MeshVertex, position)));
-    glEnableVertexAttribArray(kAttribNormal);
-    glVertexAttribPointer(kAttribNormal, 3, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<const void*>(offsetof(MeshVertex, normal)));
-    glEnableVertexAttribArray(kAttribColor);
-    glVertexAttribPointer(kAttribColor, 3, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<const void*>(offsetof(MeshVertex, color)));
-    // The instance attributes are pointed at the frame's instance buffer per draw.
-    for (int i = 0; i < kInstanceAttribCount; ++i) {
-        glEnableVertexAttribArray(kAttribInstanceFirst + i);
-        glVertexAttribDivisor(kAttribInstanceFirst + i, 1);
+    mesh->blockers = FindSolidBoxes(data);
+    mesh->levels.push_back(UploadLevel(data, 0));
+    std::size_t triangles = data.indices.size() / 3;
+    for (float cell : kLevelCells) {
+        const MeshData coarse = SimplifyMesh(data, cell);
+        const std::size_t count = coarse.indices.size() / 3;
+        if (count == 0) break;
+        if (static_cast<float>(count) > static_cast<float>(triangles) * (1 - kMinSaving)) continue;
+        mesh->levels.push_back(UploadLevel(coarse, cell));
+        triangles = count;
     }
-    glBindVertexArray(0);
     return mesh;
 }
 

@@ -1,25 +1,37 @@
 #pragma once
-// The models on the GPU, uploaded the first time a name is drawn. A name the
+// The models on the GPU, uploaded the first time a name is drawn, each with
+// coarser versions for drawing it far away (see model_lod.hpp). A name the
 // model library does not know is drawn as a unit cube and logged once.
 #include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
-#include <unordered_set>
+#include <vector>
 
 #include "engine/core/math.hpp"
 #include "engine/render/gl_resources.hpp"
+#include "engine/render/occluder_boxes.hpp"
 
 namespace ms {
 
 class Log;
 struct MeshData;
 
-struct GpuMesh {
+struct GpuMeshLevel {
     gl::Handle vertexArray, vertices, indices;
     int indexCount = 0;
-    Vec3 boundsCentre;  // a sphere around the model, for culling
+    float cellSize = 0;  // the grid it was simplified on, in model units; 0 for the full model
+};
+
+struct GpuMesh {
+    std::vector<GpuMeshLevel> levels;  // the full model first, then coarser and coarser
+    Vec3 boundsCentre;                 // a sphere around the model, for culling
     float boundsRadius = 1;
+    std::vector<SolidBox> blockers;  // solid parts that hide what lies behind them
+
+    // The coarsest level whose simplification error stays within `maxError`
+    // model units.
+    const GpuMeshLevel& LevelFor(float maxError) const;
 };
 
 class MeshCache {

@@ -1,8 +1,10 @@
 #include "engine/render/mesh_pass.hpp"
+#include "engine/render/motion_pose.hpp"
 
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "engine/core/game.hpp"
@@ -15,61 +17,14 @@ namespace ms {
 
 namespace {
 
-// Models are flat shaded (every face has its own vertices), so lighting a
-// vertex lights its whole face exactly: all the work is per vertex. Fog goes by
-// the depth along the view, which interpolates exactly across a face however
-// far away its corners are; the fragment shader only clamps and mixes.
-constexpr const char* kVertexShader = R"(#version 300 es
-layout(location = 0) in vec3 aPosition;
-layout(location = 1) in vec3 aNormal;
-layout(location = 2) in vec3 aColor;
-layout(location = 3) in vec4 aWorld0;
-layout(location = 4) in vec4 aWorld1;
-layout(location = 5) in vec4 aWorld2;
-layout(location = 6) in vec4 aWorld3;
-layout(location = 7) in vec4 aTint;
-uniform mat4 uViewProjection;
-uniform int uMaterial;
-uniform vec3 uTowardLight;
-uniform vec3 uLightColor;
-uniform vec3 uAmbient;
-uniform float uSeconds;
-uniform vec3 uEye;
-uniform vec3 uForward;
-uniform vec2 uFog;  // 1 / (end - start), end / (end - start); (0, 1) without fog
-out vec3 vColor;
-out float vVisible;  // 1 before the fog starts, 0 past its end (clamped per fragment)
-void main() {
-    mat4 world = mat4(aWorld0, aWorld1, aWorld2, aWorld3);
-    vec4 position = world * vec4(aPosition, 1.0);
-    vec3 color = aColor * aTint.rgb;
-    if (uMaterial == 2) {
-        color = min(color * 1.35 + vec3(0.08), vec3(1.0));  // glow: emissive, brighter than lit
-    } else if (uMaterial != 1) {  // 1 is unlit: the colour as it is
-        if (uMaterial == 3) color = fract(uSeconds * 2.0) < 0.5 ? vec3(1.0) : vec3(1.0, 0.12, 0.1);
-        // The inverse transpose of rotation x scale: each axis divided by its squared length.
-        vec3 c0 = aWorld0.xyz / max(dot(aWorld0.xyz, aWorld0.xyz), 1e-8);
-        vec3 c1 = aWorld1.xyz / max(dot(aWorld1.xyz, aWorld1.xyz), 1e-8);
-        vec3 c2 = aWorld2.xyz / max(dot(aWorld2.xyz, aWorld2.xyz), 1e-8);
-        vec3 normal = normalize(mat3(c0, c1, c2) * aNormal);
-        color *= uAmbient + uLightColor * max(dot(normal, uTowardLight), 0.0);
-    }
-    vColor = color;
-    vVisible = uFog.y - dot(position.xyz - uEye, uForward) * uFog.x;
-    gl_Position = uViewProjection * position;
-}
-)";
-
-constexpr const char* kFragmentShader = R"(#version 300 es
-precision mediump float;
-uniform vec3 uFogColor;
-in vec3 vColor;
-in float vVisible;
-out vec4 fragColor;
-void main() {
-    fragColor = vec4(mix(uFogColor, vColor, clamp(vVisible, 0.0, 1.0)), 1.0);
-}
-)";
+// A model whose bounds span more than this share of the view's height is
+// ordered on its own: big models hide the most, so they go strictly front to
+// back, by their centres (a ground plane around the eye goes after what stands on it).
+constexpr float kBigOnScreen = 0.3f;
+// Models at least this many pixels across lend their solid blocks to hide others.
+constexpr float kBlockerPixels = 24;
+// How far, in screen pixels, a coarser level may move a model's surface.
+constexpr float kMaxLodErrorPixels = 1.0f;
 
 struct Plane {
     Vec3 n;
@@ -94,16 +49,55 @@ std::array<Plane, 6> FrustumPlanes(const Mat4& m) {
     return planes;
 }
 
-float Determinant3(const Mat4& m) {
-    return m.at(0, 0) * (m.at(1, 1) * m.at(2, 2) - m.at(1, 2) * m.at(2, 1)) -
-           m.at(0, 1) * (m.at(1, 0) * m.at(2, 2) - m.at(1, 2) * m.at(2, 0)) +
-           m.at(0, 2) * (m.at(1, 0) * m.at(2, 1) - m.at(1, 1) * m.at(2, 0));
-}
-
 bool SphereVisible(const std::array<Plane, 6>& planes, Vec3 centre, float radius) {
     for (const Plane& p : planes)
         if (Dot(p.n, centre) + p.d < -radius) return false;
     return true;
+}
+
+// How an instance's world matrix turns normals, and how it is drawn.
+struct Shading {
+    bool even = true;     // rotation, mirror and one scale for all axes
+    bool mirrored = false;
+    float scale = 1;      // the longest axis
+    Vec3 light;           // even: toward the light in model space, for unit model normals
+    Vec3 normalColumns[3]; // general: the inverse transpose of the world's 3x3
+};
+
+Shading ShadingOf(const Mat4& world, Vec3 towardLight) {
+    Shading s;
+    const Vec3 a{world.at(0, 0), world.at(1, 0), world.at(2, 0)};
+    const Vec3 b{world.at(0, 1), world.at(1, 1), world.at(2, 1)};
+    const Vec3 c{world.at(0, 2), world.at(1, 2), world.at(2, 2)};
+    const float aa = a.SqrLength(), bb = b.SqrLength(), cc = c.SqrLength();
+    const float longest = std::max({aa, bb, cc});
+    s.scale = std::sqrt(longest);
+    const float det = Dot(a, Cross(b, c));
+    s.mirrored = det < 0;
+    const float tolerance = 1e-4f * longest;
+    s.even = longest > 0 && std::fabs(aa - bb) <= tolerance && std::fabs(aa - cc) <= tolerance &&
+             std::fabs(Dot(a, b)) <= tolerance && std::fabs(Dot(a, c)) <= tolerance &&
+             std::fabs(Dot(b, c)) <= tolerance;
+    if (s.even) {
+        // World normal = columns x model normal / scale, so its dot with the light is this one's with the model normal.
+        s.light = Vec3{Dot(a, towardLight), Dot(b, towardLight), Dot(c, towardLight)} / s.scale;
+    } else if (std::fabs(det) > 1e-12f) {
+        s.normalColumns[0] = Cross(b, c) / det;
+        s.normalColumns[1] = Cross(c, a) / det;
+        s.normalColumns[2] = Cross(a, b) / det;
+    } else {
+        s.normalColumns[0] = Vec3::Right();
+        s.normalColumns[1] = Vec3::Up();
+        s.normalColumns[2] = Vec3::Forward();
+    }
+    return s;
+}
+
+void PutVec4(float* out, Vec3 v) {
+    out[0] = v.x;
+    out[1] = v.y;
+    out[2] = v.z;
+    out[3] = 0;
 }
 
 }  // namespace
@@ -121,20 +115,12 @@ struct MeshPass::WorldCache {
     }
 };
 
-MeshPass::MeshPass(std::string& error) : worlds_(std::make_unique<WorldCache>()) {
-    program_ = gl::MakeProgram(kVertexShader, kFragmentShader, error);
-    if (!program_) return;
-    instanceBuffer_ = gl::MakeBuffer();
-    uViewProjection_ = gl::UniformLocation(program_, "uViewProjection");
-    uEye_ = gl::UniformLocation(program_, "uEye");
-    uMaterial_ = gl::UniformLocation(program_, "uMaterial");
-    uTowardLight_ = gl::UniformLocation(program_, "uTowardLight");
-    uLightColor_ = gl::UniformLocation(program_, "uLightColor");
-    uAmbient_ = gl::UniformLocation(program_, "uAmbient");
-    uFog_ = gl::UniformLocation(program_, "uFog");
-    uFogColor_ = gl::UniformLocation(program_, "uFogColor");
-    uSeconds_ = gl::UniformLocation(program_, "uSeconds");
-    uForward_ = gl::UniformLocation(program_, "uForward");
+MeshPass::MeshPass(std::string& error)
+    : programs_{MeshProgram(MeshProgram::Kind::Even, false, error), MeshProgram(MeshProgram::Kind::Even, true, error),
+                MeshProgram(MeshProgram::Kind::General, false, error),
+                MeshProgram(MeshProgram::Kind::General, true, error)},
+      worlds_(std::make_unique<WorldCache>()) {
+    if (ok()) instanceBuffer_ = gl::MakeBuffer();
 }
 
 MeshPass::~MeshPass() = default;
@@ -149,29 +135,56 @@ Material MeshPass::MaterialNamed(const std::string& name, Log& log) {
     return Material::Lit;
 }
 
-MeshPass::Group& MeshPass::GroupFor(const GpuMesh& mesh, Material material, bool mirrored) {
-    auto key = reinterpret_cast<std::uintptr_t>(&mesh) * 8 + static_cast<std::uintptr_t>(material) * 2 +
-               (mirrored ? 1 : 0);
+MeshPass::Group& MeshPass::GroupFor(const DrawState& state) {
+    auto key = reinterpret_cast<std::uintptr_t>(state.mesh) * 32 + static_cast<std::uintptr_t>(state.material) * 8 +
+               (state.mirrored ? 4 : 0) + (state.general ? 2 : 0) + (state.fogged ? 1 : 0);
     auto [it, inserted] = groupIndex_.try_emplace(key, groups_.size());
-    if (inserted) {
-        Group g;
-        g.mesh = &mesh;
-        g.material = material;
-        g.mirrored = mirrored;
-        groups_.push_back(std::move(g));
-    }
+    if (inserted) groups_.push_back({state, {}, {}});
     return groups_[it->second];
 }
 
+// Groups by their nearest instance and the big singles by their own depth,
+// front to back, into upload_ and runs_ (neighbours in the same state merge).
+void MeshPass::Order() {
+    for (std::size_t i = 0; i < groups_.size(); ++i) {
+        Group& g = groups_[i];
+        if (g.items.empty()) continue;
+        std::sort(g.byDepth.begin(), g.byDepth.end());
+        order_.emplace_back(g.byDepth.front().first, static_cast<std::ptrdiff_t>(i));
+    }
+    std::sort(order_.begin(), order_.end());
+    upload_.clear();
+    runs_.clear();
+    auto add = [&](const DrawState& state, const MeshInstance& instance) {
+        if (runs_.empty() || !(runs_.back().state == state)) runs_.push_back({state, upload_.size(), 0});
+        ++runs_.back().count;
+        upload_.push_back(instance);
+    };
+    for (const auto& [depth, index] : order_) {
+        if (index < 0) {
+            const Single& single = singles_[static_cast<std::size_t>(-1 - index)];
+            add(single.state, single.instance);
+            continue;
+        }
+        const Group& g = groups_[static_cast<std::size_t>(index)];
+        for (const auto& [itemDepth, item] : g.byDepth) add(g.state, g.items[item]);
+    }
+}
+
 void MeshPass::Draw(const Game& game, const ViewState& view, const SceneLighting& lighting, float seconds, Log& log) {
-    lastInstances_ = lastDraws_ = 0;
+    lastInstances_ = lastDraws_ = lastTriangles_ = lastHidden_ = 0;
     if (!ok()) return;
     for (Group& g : groups_) {
         g.items.clear();
         g.byDepth.clear();
     }
     worlds_->worlds.clear();
+    candidates_.clear();
+    singles_.clear();
+    order_.clear();
     const auto planes = FrustumPlanes(view.viewProjection);
+    // Screen pixels per world unit at depth 1.
+    const float pixelsAtUnitDepth = static_cast<float>(view.height) / (2 * std::max(view.tanHalfFov, 1e-4f));
 
     for (const auto& object : game.objects()) {
         if (!object || !object->activeInHierarchy()) continue;
@@ -179,81 +192,100 @@ void MeshPass::Draw(const Game& game, const ViewState& view, const SceneLighting
             auto* renderer = dynamic_cast<const MeshRenderer*>(component.get());
             if (!renderer || !renderer->enabled() || renderer->IsRemoved()) continue;
             const GpuMesh& mesh = meshes_.Get(renderer->model, log);
-            const Mat4& world = worlds_->Of(object->transform());
-            Vec3 centre = world.TransformPoint(mesh.boundsCentre);
-            float scale = 0;
-            for (int c = 0; c < 3; ++c)
-                scale = std::max(scale, Vec3{world.at(0, c), world.at(1, c), world.at(2, c)}.Length());
-            if (!SphereVisible(planes, centre, mesh.boundsRadius * scale)) continue;
-            MeshInstance instance;
-            std::copy(world.m.begin(), world.m.end(), instance.matrix);
-            instance.color[0] = renderer->color.x;
-            instance.color[1] = renderer->color.y;
-            instance.color[2] = renderer->color.z;
-            instance.color[3] = 1;
-            const bool mirrored = Determinant3(world) < 0;
-            Group& group = GroupFor(mesh, MaterialNamed(renderer->material, log), mirrored);
+            const Mat4 world = MovedByMotion(*object, worlds_->Of(object->transform()));
+            const Vec3 centre = world.TransformPoint(mesh.boundsCentre);
+            const Shading shading = ShadingOf(world, lighting.towardLight);
+            const float radius = mesh.boundsRadius * shading.scale;
+            if (!SphereVisible(planes, centre, radius)) continue;
+            Candidate& c = candidates_.emplace_back();
+            c.mesh = &mesh;
+            c.material = MaterialNamed(renderer->material, log);
+            c.mirrored = shading.mirrored;
+            c.general = !shading.even;
+            c.centre = centre;
+            c.radius = radius;
+            c.scale = shading.scale;
             // The depth of the bounds' nearest point, so a big model close by counts as near.
-            const float depth = Dot(centre - view.eye, view.forward) - mesh.boundsRadius * scale;
-            group.byDepth.emplace_back(depth, static_cast<std::uint32_t>(group.items.size()));
-            group.items.push_back(instance);
+            c.depth = Dot(centre - view.eye, view.forward) - radius;
+            c.fogged = lighting.fog && c.depth + 2 * radius > lighting.fogStart;
+            c.clip = view.viewProjection * world;
+            std::copy(c.clip.m.begin(), c.clip.m.end(), c.instance.clip);
+            PutVec4(c.instance.tint, renderer->color);
+            PutVec4(c.instance.light, shading.light);
+            for (int column = 0; column < 3; ++column)
+                PutVec4(c.instance.normalMatrix + column * 4, shading.normalColumns[column]);
         }
     }
 
-    upload_.clear();
-    groupOrder_.clear();
-    for (std::size_t i = 0; i < groups_.size(); ++i) {
-        Group& g = groups_[i];
-        if (g.items.empty()) continue;
-        std::sort(g.byDepth.begin(), g.byDepth.end());
-        groupOrder_.emplace_back(g.byDepth.front().first, i);
-    }
-    std::sort(groupOrder_.begin(), groupOrder_.end());
-    for (const auto& [depth, index] : groupOrder_)
-        for (const auto& [itemDepth, item] : groups_[index].byDepth) upload_.push_back(groups_[index].items[item]);
-    if (upload_.empty()) return;
+    // Screen pixels across a sphere of this radius at this depth (of its centre).
+    auto pixelsAcross = [&](float radius, float depth) { return 2 * radius * pixelsAtUnitDepth / std::max(depth, 1e-3f); };
+    blocks_.Begin(view.viewProjection, view.aspect);
+    for (const Candidate& c : candidates_)
+        if (!c.mesh->blockers.empty() && pixelsAcross(c.radius, c.depth + c.radius) > kBlockerPixels)
+            for (const SolidBox& box : c.mesh->blockers) blocks_.AddBox(c.clip, box);
 
-    glUseProgram(program_.id());
-    glUniformMatrix4fv(uViewProjection_, 1, GL_FALSE, view.viewProjection.m.data());
-    glUniform3f(uEye_, view.eye.x, view.eye.y, view.eye.z);
-    glUniform3f(uTowardLight_, lighting.towardLight.x, lighting.towardLight.y, lighting.towardLight.z);
-    glUniform3f(uLightColor_, lighting.lightColor.x, lighting.lightColor.y, lighting.lightColor.z);
-    glUniform3f(uAmbient_, lighting.ambient.x, lighting.ambient.y, lighting.ambient.z);
-    if (lighting.fog) {
-        const float range = std::max(lighting.fogEnd - lighting.fogStart, 1e-3f);
-        glUniform2f(uFog_, 1 / range, lighting.fogEnd / range);
-    } else {
-        glUniform2f(uFog_, 0, 1);
+    for (const Candidate& c : candidates_) {
+        if (blocks_.Hidden(c.centre, c.radius)) {
+            ++lastHidden_;
+            continue;
+        }
+        const float maxError = c.depth > 0 ? kMaxLodErrorPixels * c.depth / (pixelsAtUnitDepth * c.scale) : 0;
+        const DrawState state{&c.mesh->LevelFor(maxError), c.material, c.mirrored, c.general, c.fogged};
+        if (pixelsAcross(c.radius, c.depth + c.radius) > kBigOnScreen * static_cast<float>(view.height)) {
+            order_.emplace_back(c.depth + c.radius, -1 - static_cast<std::ptrdiff_t>(singles_.size()));
+            singles_.push_back({state, c.instance});
+            continue;
+        }
+        Group& group = GroupFor(state);
+        group.byDepth.emplace_back(c.depth, static_cast<std::uint32_t>(group.items.size()));
+        group.items.push_back(c.instance);
     }
-    glUniform3f(uForward_, view.forward.x, view.forward.y, view.forward.z);
-    glUniform3f(uFogColor_, lighting.fogColor.x, lighting.fogColor.y, lighting.fogColor.z);
-    glUniform1f(uSeconds_, seconds);
+
+    Order();
+    if (upload_.empty()) return;
 
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_.id());
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(upload_.size() * sizeof(MeshInstance)), upload_.data(),
                  GL_STREAM_DRAW);
-    std::size_t first = 0;
     const GLsizei stride = sizeof(MeshInstance);
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
-    for (const auto& [depth, index] : groupOrder_) {
-        const Group& g = groups_[index];
+    const MeshProgram* current = nullptr;
+    for (const Run& run : runs_) {
+        const DrawState& g = run.state;
+        const MeshProgram& program = ProgramFor(g);
+        if (current != &program) {
+            program.Use(lighting);
+            current = &program;
+        }
+        program.SetMaterial(g.material, lighting, seconds);
         glBindVertexArray(g.mesh->vertexArray.id());
-        const std::size_t base = first * sizeof(MeshInstance);
-        for (int column = 0; column < 4; ++column)
-            glVertexAttribPointer(kAttribInstanceFirst + column, 4, GL_FLOAT, GL_FALSE, stride,
-                                  reinterpret_cast<const void*>(base + column * 4 * sizeof(float)));
-        glVertexAttribPointer(kAttribInstanceFirst + 4, 4, GL_FLOAT, GL_FALSE, stride,
-                              reinterpret_cast<const void*>(base + offsetof(MeshInstance, color)));
-        glUniform1i(uMaterial_, static_cast<int>(g.material));
+        const std::size_t base = run.first * sizeof(MeshInstance);
+        auto point = [&](int slot, std::size_t offset) {
+            glVertexAttribPointer(kAttribInstanceFirst + slot, 4, GL_FLOAT, GL_FALSE, stride,
+                                  reinterpret_cast<const void*>(base + offset));
+        };
+        for (int column = 0; column < 4; ++column) point(column, offsetof(MeshInstance, clip) + column * 4 * sizeof(float));
+        point(4, offsetof(MeshInstance, tint));
+        point(5, offsetof(MeshInstance, light));
+        for (int column = 0; column < 3; ++column)
+            point(6 + column, offsetof(MeshInstance, normalMatrix) + column * 4 * sizeof(float));
+        // Only the attributes the program reads are fetched.
+        for (int slot = 0; slot < kInstanceAttribCount; ++slot) {
+            const bool used = slot < 5 || (slot == 5) != g.general;
+            if (used)
+                glEnableVertexAttribArray(kAttribInstanceFirst + slot);
+            else
+                glDisableVertexAttribArray(kAttribInstanceFirst + slot);
+        }
         // The view matrix mirrors z (the world looks along +Z, OpenGL along -Z), so the
         // model library's counter-clockwise fronts show clockwise, unless the instance mirrors too.
         glFrontFace(g.mirrored ? GL_CCW : GL_CW);
         glDrawElementsInstanced(GL_TRIANGLES, g.mesh->indexCount, GL_UNSIGNED_INT, nullptr,
-                                static_cast<GLsizei>(g.items.size()));
-        first += g.items.size();
-        lastInstances_ += static_cast<int>(g.items.size());
+                                static_cast<GLsizei>(run.count));
+        lastInstances_ += static_cast<int>(run.count);
         ++lastDraws_;
+        lastTriangles_ += g.mesh->indexCount / 3 * static_cast<int>(run.count);
     }
     glBindVertexArray(0);
     glDisable(GL_CULL_FACE);

@@ -1,9 +1,14 @@
 #pragma once
 // Draws every enabled MeshRenderer on an active object: instances are grouped
-// by model and material and each group is one instanced draw. Objects whose
-// bounds lie outside the view are skipped, and so are back faces (the model
-// library winds every triangle counter-clockwise seen from outside). Near
-// models go first, so software rendering can skip the pixels they hide.
+// by model, level of detail and material, and each group is one instanced
+// draw. Objects whose bounds lie outside the view are skipped, and so are back
+// faces (the model library winds every triangle counter-clockwise seen from
+// outside), and models wholly behind the solid blocks of big ones nearer by
+// (see occlusion_grid.hpp). A model far enough away that a coarser version of it differs by
+// less than about a pixel is drawn with that version. Near models go first, so
+// software rendering can skip the pixels they hide.
+#include <algorithm>
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -12,57 +17,89 @@
 #include <utility>
 #include <vector>
 
-#include "engine/render/gl_resources.hpp"
 #include "engine/render/mesh_cache.hpp"
 #include "engine/render/mesh_layout.hpp"
+#include "engine/render/mesh_program.hpp"
+#include "engine/render/occlusion_grid.hpp"
 
 namespace ms {
 
 class Game;
 class Log;
-class Transform;
-struct Mat4;
 struct SceneLighting;
 struct ViewState;
 
-enum class Material { Lit = 0, Unlit = 1, Glow = 2, Blink = 3 };
-
 class MeshPass {
 public:
-    // Compiles its shader; check ok() (the error is logged by the renderer).
+    // Compiles its shaders; check ok() (the error is logged by the renderer).
     explicit MeshPass(std::string& error);
     ~MeshPass();
-    bool ok() const { return static_cast<bool>(program_); }
+    bool ok() const {
+        return std::all_of(programs_.begin(), programs_.end(), [](const MeshProgram& p) { return p.ok(); });
+    }
 
     void Draw(const Game& game, const ViewState& view, const SceneLighting& lighting, float seconds, Log& log);
-    // Instances drawn by the last Draw, and the instanced draw calls it took.
+    // Instances drawn by the last Draw, the instanced draw calls it took and their triangles.
     int lastInstances() const { return lastInstances_; }
     int lastDraws() const { return lastDraws_; }
+    int lastTriangles() const { return lastTriangles_; }
+    int lastHidden() const { return lastHidden_; }  // in view but behind solid blocks
 
 private:
-    struct Group {
-        const GpuMesh* mesh = nullptr;
+    struct DrawState {
+        const GpuMeshLevel* mesh = nullptr;
         Material material = Material::Lit;
         bool mirrored = false;  // negative scale: the triangles' winding is reversed on screen
+        bool general = false;   // needs the general program
+        bool fogged = false;    // reaches into the fog
+        bool operator==(const DrawState&) const = default;
+    };
+    struct Group {
+        DrawState state;
         std::vector<MeshInstance> items;
         std::vector<std::pair<float, std::uint32_t>> byDepth;  // view depth, index into items
+    };
+    // A model big on screen, placed on its own in the front-to-back order.
+    struct Single {
+        DrawState state;
+        MeshInstance instance;
+    };
+    // A model in the view volume, before the hidden ones are known.
+    struct Candidate {
+        const GpuMesh* mesh = nullptr;
+        Material material = Material::Lit;
+        bool mirrored = false, general = false, fogged = false;
+        Vec3 centre;
+        float radius = 0, depth = 0, scale = 1;
+        Mat4 clip;
+        MeshInstance instance;
+    };
+    struct Run {
+        DrawState state;
+        std::size_t first = 0, count = 0;  // instances in upload_
     };
     struct WorldCache;
 
     Material MaterialNamed(const std::string& name, Log& log);
-    Group& GroupFor(const GpuMesh& mesh, Material material, bool mirrored);
+    Group& GroupFor(const DrawState& state);
+    void Order();
 
-    gl::Handle program_, instanceBuffer_;
-    int uViewProjection_ = -1, uEye_ = -1, uMaterial_ = -1, uTowardLight_ = -1, uLightColor_ = -1,
-        uAmbient_ = -1, uFog_ = -1, uFogColor_ = -1, uSeconds_ = -1, uForward_ = -1;
+    const MeshProgram& ProgramFor(const DrawState& state) const { return programs_[(state.general ? 2 : 0) + (state.fogged ? 1 : 0)]; }
+
+    std::array<MeshProgram, 4> programs_;  // even, even fogged, general, general fogged
+    gl::Handle instanceBuffer_;
     MeshCache meshes_;
     std::vector<Group> groups_;
-    std::unordered_map<std::uintptr_t, std::size_t> groupIndex_;  // by mesh address, material and mirroring
+    std::unordered_map<std::uintptr_t, std::size_t> groupIndex_;  // by mesh address, material and program
+    std::vector<Candidate> candidates_;
+    OcclusionGrid blocks_;
+    std::vector<Single> singles_;
+    std::vector<std::pair<float, std::ptrdiff_t>> order_;  // nearest depth; a group's index, or -1 - a single's
     std::vector<MeshInstance> upload_;
-    std::vector<std::pair<float, std::size_t>> groupOrder_;  // nearest depth, group index
+    std::vector<Run> runs_;
     std::unordered_set<std::string> unknownMaterials_;
     std::unique_ptr<WorldCache> worlds_;
-    int lastInstances_ = 0, lastDraws_ = 0;
+    int lastInstances_ = 0, lastDraws_ = 0, lastTriangles_ = 0, lastHidden_ = 0;
 };
 
 }  // namespace ms

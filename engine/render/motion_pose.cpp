@@ -6,9 +6,6 @@
 #include "engine/core/transform.hpp"
 
 namespace ms {
-namespace {
-
-// The first object from `drawn` upward with a playing animator or animation, and its pose.
 const GameObject* AnimatedRoot(const GameObject& drawn, MotionPose& pose) {
     for (const Transform* t = &drawn.transform(); t; t = t->parent()) {
         const GameObject& o = t->gameObject();
@@ -23,8 +20,6 @@ const GameObject* AnimatedRoot(const GameObject& drawn, MotionPose& pose) {
     }
     return nullptr;
 }
-
-}  // namespace
 
 Mat4 MovedByMotion(const GameObject& drawn, const Mat4& world) {
     MotionPose pose;

@@ -9,6 +9,12 @@ namespace ms {
 
 class GameObject;
 
+struct MotionPose;
+
+// The first object from `drawn` upward with an enabled animator or animation,
+// with its current pose; null when none moves it.
+const GameObject* AnimatedRoot(const GameObject& drawn, MotionPose& pose);
+
 // The world matrix of `drawn` as its motion shows it. `world` is its plain world matrix.
 Mat4 MovedByMotion(const GameObject& drawn, const Mat4& world);
 

@@ -17,54 +17,79 @@ namespace {
 constexpr const char* kVertexShader = R"(#version 300 es
 layout(location = 0) in vec4 aPositionUv;
 layout(location = 1) in vec4 aColor;
-layout(location = 2) in float aMode;
 uniform vec2 uScreen;
 out vec2 vUv;
 out vec4 vColor;
-flat out int vMode;
 void main() {
     vUv = aPositionUv.zw;
     vColor = aColor;
-    vMode = int(aMode + 0.5);
     vec2 ndc = aPositionUv.xy / uScreen * 2.0 - 1.0;
     gl_Position = vec4(ndc.x, -ndc.y, 0.0, 1.0);
 }
 )";
 
-// One texture fetch for every kind of quad and no branches: software
-// rendering runs every side of a branch for each block of pixels.
-constexpr const char* kFragmentShader = R"(#version 300 es
+// One per kind of quad, each doing only its own work: software rendering
+// pays for every instruction of a shader on every pixel.
+constexpr const char* kFragmentShaders[4] = {
+    // sprite: the texel, tinted
+    R"(#version 300 es
 precision mediump float;
 uniform sampler2D uTexture;
 in vec2 vUv;
 in vec4 vColor;
-flat in int vMode;
+out vec4 fragColor;
+void main() { fragColor = vColor * texture(uTexture, vUv); }
+)",
+    // glyph: the atlas's red channel as coverage
+    R"(#version 300 es
+precision mediump float;
+uniform sampler2D uTexture;
+in vec2 vUv;
+in vec4 vColor;
+out vec4 fragColor;
+void main() { fragColor = vec4(vColor.rgb, vColor.a * texture(uTexture, vUv).r); }
+)",
+    // flat
+    R"(#version 300 es
+precision mediump float;
+in vec4 vColor;
+out vec4 fragColor;
+void main() { fragColor = vColor; }
+)",
+    // circle: the disc inside the quad, its edge smoothed over a pixel
+    R"(#version 300 es
+precision mediump float;
+in vec2 vUv;
+in vec4 vColor;
 out vec4 fragColor;
 void main() {
-    vec4 texel = texture(uTexture, vUv);
     float d = length(vUv * 2.0 - 1.0);
     float w = max(fwidth(d), 1e-4);
-    float circle = 1.0 - smoothstep(1.0 - w, 1.0, d);
-    // sprite: the texel; glyph: its red channel as coverage; flat: nothing; circle: the disc.
-    vec4 factor = vMode == 0 ? texel : vMode == 1 ? vec4(1.0, 1.0, 1.0, texel.r)
-                : vMode == 2 ? vec4(1.0) : vec4(1.0, 1.0, 1.0, circle);
-    fragColor = vColor * factor;
+    fragColor = vec4(vColor.rgb, vColor.a * (1.0 - smoothstep(1.0 - w, 1.0, d)));
 }
-)";
+)"};
 
 const std::vector<FillPoint>& WholeRect() {
     static const std::vector<FillPoint> whole = FillTriangles(FillMethod::Horizontal, 1);
     return whole;
 }
 
+bool SameClip(const std::optional<ScreenRect>& a, const std::optional<ScreenRect>& b) {
+    if (a.has_value() != b.has_value()) return false;
+    return !a || (a->x == b->x && a->y == b->y && a->width == b->width && a->height == b->height);
+}
+
 }  // namespace
 
 OverlayBatch::OverlayBatch(FontAtlas& font, SpriteCache& sprites, std::string& error)
     : font_(&font), sprites_(&sprites) {
-    program_ = gl::MakeProgram(kVertexShader, kFragmentShader, error);
-    if (!program_) return;
-    uScreen_ = gl::UniformLocation(program_, "uScreen");
-    uTexture_ = gl::UniformLocation(program_, "uTexture");
+    for (int mode = 0; mode < 4; ++mode) {
+        Program& p = programs_[static_cast<std::size_t>(mode)];
+        p.program = gl::MakeProgram(kVertexShader, kFragmentShaders[mode], error);
+        if (!p.program) return;
+        p.uScreen = gl::UniformLocation(p.program, "uScreen");
+        p.uTexture = gl::UniformLocation(p.program, "uTexture");
+    }
     vertexArray_ = gl::MakeVertexArray();
     buffer_ = gl::MakeBuffer();
     glBindVertexArray(vertexArray_.id());
@@ -73,9 +98,6 @@ OverlayBatch::OverlayBatch(FontAtlas& font, SpriteCache& sprites, std::string& e
     glVertexAttribPointer(0, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<const void*>(offsetof(Vertex, x)));
     glEnableVertexAttribArray(1);
     glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<const void*>(offsetof(Vertex, r)));
-    glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 1, GL_FLOAT, GL_FALSE, sizeof(Vertex),
-                          reinterpret_cast<const void*>(offsetof(Vertex, mode)));
     glBindVertexArray(0);
 }
 
@@ -86,37 +108,48 @@ void OverlayBatch::Begin(int width, int height, Log& log) {
     height_ = std::max(height, 1);
     log_ = &log;
     drawCalls_ = 0;
-    vertices_.clear();
-    texture_ = 0;
+    used_ = 0;
     clip_.reset();
     font_->BeginFrame();
 }
 
 void OverlayBatch::End() {
-    Flush();
+    DrawBatches();
+    used_ = 0;
     glDisable(GL_SCISSOR_TEST);
 }
 
-void OverlayBatch::SetClip(const std::optional<ScreenRect>& clip) {
-    auto same = [](const std::optional<ScreenRect>& a, const std::optional<ScreenRect>& b) {
-        if (a.has_value() != b.has_value()) return false;
-        return !a || (a->x == b->x && a->y == b->y && a->width == b->width && a->height == b->height);
-    };
-    if (same(clip, clip_)) return;
-    Flush();
-    clip_ = clip;
+void OverlayBatch::SetClip(const std::optional<ScreenRect>& clip) { clip_ = clip; }
+
+OverlayBatch::Batch& OverlayBatch::BatchFor(Mode mode, unsigned texture, const Box& box) {
+    auto overlaps = [&](const Box& o) { return o.x0 < box.x1 && box.x0 < o.x1 && o.y0 < box.y1 && box.y0 < o.y1; };
+    // Back through the batches: join the first one of the same kind, unless a
+    // batch in between holds something this would have to be drawn over.
+    for (std::size_t i = used_; i-- > 0;) {
+        Batch& b = batches_[i];
+        if (b.mode == mode && b.texture == texture && SameClip(b.clip, clip_)) {
+            b.boxes.push_back(box);
+            return b;
+        }
+        if (std::any_of(b.boxes.begin(), b.boxes.end(), overlaps)) break;
+    }
+    if (used_ == batches_.size()) batches_.emplace_back();
+    Batch& b = batches_[used_++];
+    b.mode = mode;
+    b.texture = texture;
+    b.clip = clip_;
+    b.vertices.clear();
+    b.boxes.assign(1, box);
+    return b;
 }
 
-void OverlayBatch::UseTexture(unsigned texture) {
-    if (texture_ != 0 && texture_ != texture) Flush();
-    texture_ = texture;
-}
-
-void OverlayBatch::Triangles(const ScreenRect& rect, const std::vector<FillPoint>& points, Rgba color, Mode mode) {
-    if (color.a <= 0) return;
+void OverlayBatch::Triangles(const ScreenRect& rect, const std::vector<FillPoint>& points, Rgba color, Mode mode,
+                             unsigned texture) {
+    if (color.a <= 0 || points.empty()) return;
+    Batch& batch = BatchFor(mode, texture, {rect.x, rect.y, rect.x + rect.width, rect.y + rect.height});
     for (const FillPoint& p : points)
-        vertices_.push_back({rect.x + p.u * rect.width, rect.y + p.v * rect.height, p.u, p.v, color.r, color.g,
-                             color.b, color.a, static_cast<float>(mode)});
+        batch.vertices.push_back(
+            {rect.x + p.u * rect.width, rect.y + p.v * rect.height, p.u, p.v, color.r, color.g, color.b, color.a});
 }
 
 void OverlayBatch::DrawImage(const ScreenRect& rect, std::string_view sprite, Rgba color, FillMethod method,
@@ -128,8 +161,7 @@ void OverlayBatch::DrawImage(const ScreenRect& rect, std::string_view sprite, Rg
     if (sprite == "round") return Triangles(rect, points, color, kCircle);
     const SpriteTexture* texture = log_ ? sprites_->Get(sprite, *log_) : nullptr;
     if (!texture) return Triangles(rect, points, color, kFlat);
-    UseTexture(texture->texture.id());
-    Triangles(rect, points, color, kSprite);
+    Triangles(rect, points, color, kSprite, texture->texture.id());
 }
 
 void OverlayBatch::FillRect(const ScreenRect& rect, Rgba color) { Triangles(rect, WholeRect(), color, kFlat); }
@@ -149,15 +181,19 @@ void OverlayBatch::DrawText(const ScreenRect& rect, std::string_view utf8, float
     if (utf8.empty() || color.a <= 0 || !font_->ok()) return;
     const TextLayout layout = Layout(rect, utf8, pixelSize, align);
     if (layout.glyphs.empty()) return;
-    UseTexture(font_->texture());
+    Box bounds{layout.glyphs.front().x0, layout.glyphs.front().y0, layout.glyphs.front().x1, layout.glyphs.front().y1};
+    for (const PlacedGlyph& g : layout.glyphs)
+        bounds = {std::min(bounds.x0, g.x0), std::min(bounds.y0, g.y0), std::max(bounds.x1, g.x1),
+                  std::max(bounds.y1, g.y1)};
+    Batch& batch = BatchFor(kGlyph, font_->texture(), bounds);
     for (const PlacedGlyph& g : layout.glyphs) {
         const Vertex corners[4] = {
-            {g.x0, g.y0, g.u0, g.v0, color.r, color.g, color.b, color.a, kGlyph},
-            {g.x1, g.y0, g.u1, g.v0, color.r, color.g, color.b, color.a, kGlyph},
-            {g.x1, g.y1, g.u1, g.v1, color.r, color.g, color.b, color.a, kGlyph},
-            {g.x0, g.y1, g.u0, g.v1, color.r, color.g, color.b, color.a, kGlyph},
+            {g.x0, g.y0, g.u0, g.v0, color.r, color.g, color.b, color.a},
+            {g.x1, g.y0, g.u1, g.v0, color.r, color.g, color.b, color.a},
+            {g.x1, g.y1, g.u1, g.v1, color.r, color.g, color.b, color.a},
+            {g.x0, g.y1, g.u0, g.v1, color.r, color.g, color.b, color.a},
         };
-        vertices_.insert(vertices_.end(), {corners[0], corners[1], corners[2], corners[0], corners[2], corners[3]});
+        batch.vertices.insert(batch.vertices.end(), {corners[0], corners[1], corners[2], corners[0], corners[2], corners[3]});
     }
 }
 
@@ -165,42 +201,44 @@ float OverlayBatch::TextWidth(std::string_view utf8, float pixelSize) {
     return Layout({0, 0, 0, 0}, utf8, pixelSize, TextAlign::Left).width;
 }
 
-void OverlayBatch::Flush() {
-    if (vertices_.empty() || !ok()) {
-        vertices_.clear();
-        return;
-    }
-    glUseProgram(program_.id());
-    glUniform2f(uScreen_, static_cast<float>(width_), static_cast<float>(height_));
-    glUniform1i(uTexture_, 0);
-    glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, texture_ ? texture_ : font_->texture());
+void OverlayBatch::DrawBatches() {
+    if (used_ == 0 || !ok()) return;
     glDisable(GL_DEPTH_TEST);
     glDepthMask(GL_FALSE);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glViewport(0, 0, width_, height_);
-    if (clip_) {
-        // Scissor boxes count from the bottom of the framebuffer.
-        const int x = static_cast<int>(clip_->x), w = static_cast<int>(clip_->width);
-        const int h = static_cast<int>(clip_->height);
-        const int y = height_ - static_cast<int>(clip_->y) - h;
-        glEnable(GL_SCISSOR_TEST);
-        glScissor(x, y, std::max(w, 0), std::max(h, 0));
-    } else {
-        glDisable(GL_SCISSOR_TEST);
-    }
+    glActiveTexture(GL_TEXTURE0);
     glBindVertexArray(vertexArray_.id());
     glBindBuffer(GL_ARRAY_BUFFER, buffer_.id());
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)), vertices_.data(),
-                 GL_STREAM_DRAW);
-    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices_.size()));
+    for (std::size_t i = 0; i < used_; ++i) {
+        const Batch& b = batches_[i];
+        if (b.vertices.empty()) continue;
+        const Program& p = programs_[static_cast<std::size_t>(b.mode)];
+        glUseProgram(p.program.id());
+        glUniform2f(p.uScreen, static_cast<float>(width_), static_cast<float>(height_));
+        if (p.uTexture >= 0) {
+            glUniform1i(p.uTexture, 0);
+            glBindTexture(GL_TEXTURE_2D, b.texture);
+        }
+        if (b.clip) {
+            // Scissor boxes count from the bottom of the framebuffer.
+            const int x = static_cast<int>(b.clip->x), w = static_cast<int>(b.clip->width);
+            const int h = static_cast<int>(b.clip->height);
+            const int y = height_ - static_cast<int>(b.clip->y) - h;
+            glEnable(GL_SCISSOR_TEST);
+            glScissor(x, y, std::max(w, 0), std::max(h, 0));
+        } else {
+            glDisable(GL_SCISSOR_TEST);
+        }
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(b.vertices.size() * sizeof(Vertex)), b.vertices.data(),
+                     GL_STREAM_DRAW);
+        glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(b.vertices.size()));
+        ++drawCalls_;
+    }
     glBindVertexArray(0);
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
-    ++drawCalls_;
-    vertices_.clear();
-    texture_ = 0;
 }
 
 }  // namespace ms

@@ -1,7 +1,10 @@
 #pragma once
 // The renderer's 2D batcher behind Overlay and the UI pass: triangles in
-// screen pixels collected into one vertex stream and drawn in order, a new
-// draw only when the texture or the clip rectangle changes.
+// screen pixels, drawn as if in the order they came. Each kind of quad (flat,
+// circle, glyph, sprite) has its own small shader, and a quad joins the last
+// batch of its kind, texture and clip unless something drawn since overlaps
+// it, so a typical HUD takes one draw per kind.
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -21,10 +24,14 @@ class OverlayBatch : public Overlay {
 public:
     OverlayBatch(FontAtlas& font, SpriteCache& sprites, std::string& error);
     ~OverlayBatch() override;
-    bool ok() const { return static_cast<bool>(program_); }
+    bool ok() const {
+        for (const auto& p : programs_)
+            if (!p.program) return false;
+        return true;
+    }
 
     void Begin(int width, int height, Log& log);
-    void End();  // draws what is left
+    void End();  // draws everything
     int drawCalls() const { return drawCalls_; }
 
     // The clip rectangle for what follows (none: the whole screen).
@@ -47,19 +54,35 @@ private:
     struct Vertex {
         float x, y, u, v;
         float r, g, b, a;
-        float mode;
     };
-    void UseTexture(unsigned texture);
-    void Triangles(const ScreenRect& rect, const std::vector<FillPoint>& points, Rgba color, Mode mode);
-    void Flush();
+    struct Box {
+        float x0, y0, x1, y1;
+    };
+    struct Batch {
+        Mode mode = kFlat;
+        unsigned texture = 0;
+        std::optional<ScreenRect> clip;
+        std::vector<Vertex> vertices;
+        std::vector<Box> boxes;  // of what it holds, to tell what a later quad may pass
+    };
+    struct Program {
+        gl::Handle program;
+        int uScreen = -1, uTexture = -1;
+    };
+
+    // The batch the next shape of this kind, covering `box`, goes into.
+    Batch& BatchFor(Mode mode, unsigned texture, const Box& box);
+    void Triangles(const ScreenRect& rect, const std::vector<FillPoint>& points, Rgba color, Mode mode,
+                   unsigned texture = 0);
+    void DrawBatches();
 
     FontAtlas* font_;
     SpriteCache* sprites_;
     Log* log_ = nullptr;
-    gl::Handle program_, vertexArray_, buffer_;
-    int uScreen_ = -1, uTexture_ = -1;
-    std::vector<Vertex> vertices_;
-    unsigned texture_ = 0;  // of the pending vertices; 0 while they sample none
+    std::array<Program, 4> programs_;  // by Mode
+    gl::Handle vertexArray_, buffer_;
+    std::vector<Batch> batches_;
+    std::size_t used_ = 0;  // batches_ in use this frame (the rest keep their storage)
     std::optional<ScreenRect> clip_;
     int width_ = 1, height_ = 1, drawCalls_ = 0;
 };

@@ -62,7 +62,8 @@ void Renderer::Render(Game& game, int width, int height) {
     glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
     glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    // Stencil too, though unused: a depth-only clear of a packed depth-stencil buffer is a slow masked one.
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
 
     const float seconds = static_cast<float>(game.time().unscaledTime);
     if (const Camera* camera = Camera::Active(game)) {
@@ -71,9 +72,9 @@ void Renderer::Render(Game& game, int width, int height) {
         glViewport(view.x, view.y, view.width, view.height);
         glEnable(GL_SCISSOR_TEST);
         glScissor(view.x, view.y, view.width, view.height);
-        const Vec3 bg = camera->backgroundColor;
+        const Vec3 bg = lighting.sky ? SkyPass::HorizonColor(lighting) : camera->backgroundColor;
         glClearColor(bg.x, bg.y, bg.z, 1);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
         glEnable(GL_DEPTH_TEST);
         glDepthFunc(GL_LESS);
         p.meshes.Draw(game, view, lighting, seconds, game.log());
@@ -84,6 +85,8 @@ void Renderer::Render(Game& game, int width, int height) {
         glDisable(GL_SCISSOR_TEST);
         p.stats.instances = p.meshes.lastInstances();
         p.stats.meshDraws = p.meshes.lastDraws();
+        p.stats.triangles = p.meshes.lastTriangles();
+        p.stats.hidden = p.meshes.lastHidden();
         p.stats.particles = p.particles.lastParticles();
     }
 

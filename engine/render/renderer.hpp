@@ -21,7 +21,9 @@ struct RendererOptions {
 
 struct RenderStats {
     int instances = 0;    // models drawn
+    int hidden = 0;       // models in view but behind solid blocks nearer by, not drawn
     int meshDraws = 0;    // instanced draw calls
+    int triangles = 0;    // of the models drawn, at the detail they were drawn with
     int particles = 0;
     int uiElements = 0;
     int overlayDraws = 0;  // 2D draw calls

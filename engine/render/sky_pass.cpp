@@ -22,15 +22,22 @@ uniform vec2 uExtent;  // tan(fov / 2) x aspect, tan(fov / 2)
 uniform vec3 uTop;
 uniform vec3 uHorizon;
 out vec3 vColor;
+vec3 Direction(vec2 ndc) { return uForward + uRight * (ndc.x * uExtent.x) + uUp * (ndc.y * uExtent.y); }
 void main() {
     int cell = gl_VertexID / 6, corner = gl_VertexID % 6;
     // Two triangles per cell: corners (0,0) (1,0) (1,1) and (0,0) (1,1) (0,1).
     int dx = (corner == 1 || corner == 2 || corner == 4) ? 1 : 0;
     int dy = (corner == 2 || corner == 4 || corner == 5) ? 1 : 0;
-    vec2 ndc = vec2(float(cell % kCells + dx), float(cell / kCells + dy)) / float(kCells) * 2.0 - 1.0;
-    vec3 dir = normalize(uForward + uRight * (ndc.x * uExtent.x) + uUp * (ndc.y * uExtent.y));
+    vec2 low = vec2(float(cell % kCells), float(cell / kCells)) / float(kCells) * 2.0 - 1.0;
+    vec2 high = low + 2.0 / float(kCells);
+    vec2 ndc = mix(low, high, vec2(float(dx), float(dy)));
+    vec3 dir = normalize(Direction(ndc));
     vColor = mix(uHorizon, uTop, sqrt(clamp(dir.y, 0.0, 1.0)));
-    gl_Position = vec4(ndc, 1.0, 1.0);
+    // A cell wholly at or below the horizon is the horizon colour, which the
+    // clear already left there: it collapses to a point and costs no pixels.
+    float above = max(max(Direction(low).y, Direction(high).y),
+                      max(Direction(vec2(low.x, high.y)).y, Direction(vec2(high.x, low.y)).y));
+    gl_Position = above > 0.0 ? vec4(ndc, 1.0, 1.0) : vec4(0.0, 0.0, 1.0, 1.0);
 }
 )";
 
@@ -54,6 +61,8 @@ SkyPass::SkyPass(std::string& error) {
     uTop_ = gl::UniformLocation(program_, "uTop");
     uHorizon_ = gl::UniformLocation(program_, "uHorizon");
 }
+
+Vec3 SkyPass::HorizonColor(const SceneLighting& lighting) { return lighting.skyHorizon; }
 
 void SkyPass::Draw(const ViewState& view, const SceneLighting& lighting) {
     if (!ok()) return;

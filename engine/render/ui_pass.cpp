@@ -3,7 +3,9 @@
 #include <cmath>
 #include <optional>
 
+#include "engine/anim/motion.hpp"
 #include "engine/core/game.hpp"
+#include "engine/render/motion_pose.hpp"
 #include "engine/render/overlay_batch.hpp"
 #include "engine/render/text_layout.hpp"
 #include "engine/ui/button.hpp"
@@ -60,6 +62,18 @@ void DrawCaret(Game& game, OverlayBatch& batch, const InputField& field, const U
 
 }  // namespace
 
+// A pulse or pop-in of the element's animator (or an animated parent's) scales
+// what is drawn about the animated element's centre.
+float MotionScale(const GameObject& object, ScreenSize screen, ScreenRect& rect) {
+    MotionPose pose;
+    const GameObject* animated = AnimatedRoot(object, pose);
+    if (!animated || pose.scale == Vec3::One()) return 1;
+    const ScreenRect around = animated == &object ? rect : LayoutRect(*animated, screen);
+    const float s = pose.scale.x, cx = around.x + around.width / 2, cy = around.y + around.height / 2;
+    rect = {cx + (rect.x - cx) * s, cy + (rect.y - cy) * s, rect.width * s, rect.height * s};
+    return s;
+}
+
 int DrawUi(Game& game, OverlayBatch& batch) {
     const ScreenSize screen = batch.screen();
     int drawn = 0;
@@ -68,13 +82,15 @@ int DrawUi(Game& game, OverlayBatch& batch) {
         if (element.clip.width <= 0 || element.clip.height <= 0) continue;
         batch.SetClip(Covers(element.clip, screen) ? std::nullopt : std::optional<ScreenRect>(element.clip));
         bool any = false;
+        ScreenRect rect = element.rect;
+        const float pulse = MotionScale(object, screen, rect);
         if (const Image* image = object.GetComponent<Image>(); image && image->enabled()) {
-            batch.DrawImage(element.rect, image->sprite, ImageColor(*image, object.GetComponent<Button>()),
+            batch.DrawImage(rect, image->sprite, ImageColor(*image, object.GetComponent<Button>()),
                             image->fillMethod, image->fillAmount);
             any = true;
         }
         if (const Text* text = object.GetComponent<Text>(); text && text->enabled() && !text->text.empty()) {
-            batch.DrawText(element.rect, text->text, static_cast<float>(text->fontSize) * element.scale,
+            batch.DrawText(rect, text->text, static_cast<float>(text->fontSize) * element.scale * pulse,
                            {text->color.x, text->color.y, text->color.z, 1}, text->alignment);
             any = true;
         }

@@ -83,6 +83,43 @@ TEST_F(SceneRender, ManyInstancesOfOneModelAndMaterialTakeOneDraw) {
     EXPECT_EQ(renderer_->lastStats().meshDraws, 2);
 }
 
+TEST_F(SceneRender, AModelWhollyBehindABuildingIsSkippedAndOneBesideItIsDrawn) {
+    AddCamera();
+    GameObject& building = game_.CreateObject("Building");
+    building.transform().localPosition = {0, -6, 12};
+    building.AddComponent<MeshRenderer>().model = "building_0";
+    AddCube({0, 0, 40}, {1, 0, 0}, "Behind");
+    MeshRenderer& beside = AddCube({30, 0, 40}, {1, 0, 0}, "Beside");
+    Draw();
+    EXPECT_EQ(renderer_->lastStats().instances, 2);
+    EXPECT_EQ(renderer_->lastStats().hidden, 1);
+    // With the building moved aside it shows again, and so does its red.
+    building.transform().localPosition = {-30, -6, 40};
+    beside.SetEnabled(false);
+    const RgbaPixel centre = Draw().At(kCx, kCy);
+    EXPECT_EQ(renderer_->lastStats().hidden, 0);
+    EXPECT_EQ(renderer_->lastStats().instances, 2);
+    EXPECT_GT(centre.r, 100);
+    EXPECT_LT(centre.g, 60);
+}
+
+TEST_F(SceneRender, FarModelsAreDrawnWithFewerTriangles) {
+    AddCamera();
+    MeshRenderer& robot = AddCube({0, 0, 6}, {1, 1, 1}, "Robot");
+    robot.model = "robot_0";
+    Draw();
+    const int near = renderer_->lastStats().triangles;
+    robot.transform().localPosition = {0, 0, 60};
+    Draw();
+    const int far = renderer_->lastStats().triangles;
+    robot.transform().localPosition = {0, 0, 400};
+    Draw();
+    const int farther = renderer_->lastStats().triangles;
+    EXPECT_GT(far, 0);
+    EXPECT_LT(far, near);
+    EXPECT_LT(farther, far);
+}
+
 TEST_F(SceneRender, AnUnknownModelIsDrawnAsACubeAndLoggedOnce) {
     AddCamera();
     AddCube({0, 0, 5}, {1, 1, 1}).model = "no_such_model";

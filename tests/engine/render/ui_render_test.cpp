@@ -69,6 +69,29 @@ TEST_F(UiRender, ARoundSpriteIsACircle) {
     EXPECT_NEAR(Fraction(frame, {110, 40, 100, 100}, Red), kPi / 4, 0.04);
 }
 
+TEST_F(UiRender, LaterElementsStayOnTopWhileLikeOnesShareADraw) {
+    GameObject& canvas = AddCanvas();
+    auto add = [&](const char* name, Vec3 size, Vec3 offset, Vec3 color, const char* sprite) {
+        Image& image = AddElement(canvas, name, size, offset).AddComponent<Image>();
+        image.color = color;
+        image.sprite = sprite;
+    };
+    // Flat, a circle over it, then flat again over the circle: the last must not join the first's draw.
+    add("Back", {120, 120, 0}, {}, {1, 0, 0}, "");
+    add("Disc", {80, 80, 0}, {}, {0, 0, 1}, "round");
+    add("Front", {20, 20, 0}, {}, {0, 1, 0}, "");
+    // Apart from everything else: free to share the flat draw.
+    add("Left", {20, 20, 0}, {-130, 0, 0}, {1, 1, 0}, "");
+    add("Right", {20, 20, 0}, {130, 0, 0}, {1, 1, 0}, "");
+    RgbaImage frame = Draw();
+    EXPECT_TRUE(Near(frame.At(kWidth / 2, kHeight / 2), {0, 1, 0}));
+    EXPECT_TRUE(Near(frame.At(kWidth / 2 + 30, kHeight / 2), {0, 0, 1}));
+    EXPECT_TRUE(Near(frame.At(kWidth / 2 + 55, kHeight / 2 + 55), {1, 0, 0}));
+    EXPECT_TRUE(Near(frame.At(kWidth / 2 - 130, kHeight / 2), {1, 1, 0}));
+    EXPECT_TRUE(Near(frame.At(kWidth / 2 + 130, kHeight / 2), {1, 1, 0}));
+    EXPECT_EQ(renderer_->lastStats().overlayDraws, 3);  // back and both sides, the disc, the front
+}
+
 TEST_F(UiRender, TextDrawsInsideItsRectangleOnly) {
     GameObject& canvas = AddCanvas();
     Text& text = AddElement(canvas, "Label", {200, 60, 0}).AddComponent<Text>();

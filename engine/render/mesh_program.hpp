@@ -1,0 +1,41 @@
+#pragma once
+// The two shader programs of the mesh pass. Models are flat shaded: each
+// triangle takes its colour from its last vertex, lit there once, so the
+// vertex shader is all the per-face work. Most instances rotate and scale
+// evenly, and for them the light is turned into model space per instance
+// (MeshInstance::light) so a vertex only needs one dot product; an instance
+// stretched or sheared unevenly takes the general program, which normalizes
+// its normal through the instance's normal matrix. Each comes with fog per
+// pixel, or without for models wholly nearer than the fog's start.
+#include <string>
+
+#include "engine/render/gl_resources.hpp"
+
+namespace ms {
+
+struct SceneLighting;
+
+enum class Material { Lit = 0, Unlit = 1, Glow = 2, Blink = 3 };
+
+class MeshProgram {
+public:
+    enum class Kind { Even, General };
+
+    MeshProgram(Kind kind, bool fogged, std::string& error);
+    bool ok() const { return static_cast<bool>(program_); }
+    Kind kind() const { return kind_; }
+    bool fogged() const { return fogged_; }
+
+    // Binds the program with the frame's fog; materials come per draw.
+    void Use(const SceneLighting& lighting) const;
+    void SetMaterial(Material material, const SceneLighting& lighting, float seconds) const;
+
+private:
+    Kind kind_;
+    bool fogged_;
+    gl::Handle program_;
+    int uTowardLight_ = -1, uAmbient_ = -1, uLightColor_ = -1, uBlink_ = -1, uGlow_ = -1, uFog_ = -1,
+        uFogColor_ = -1;
+};
+
+}  // namespace ms
