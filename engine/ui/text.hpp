@@ -4,6 +4,7 @@
 
 #include "engine/core/component.hpp"
 #include "engine/core/math.hpp"
+#include "engine/core/ref.hpp"
 
 namespace ms {
 
@@ -16,5 +17,10 @@ public:
     Vec3 color{1, 1, 1};
     TextAlign alignment = TextAlign::Center;
 };
+
+// Shows a number as decimal text; an unset text element is skipped.
+inline void ShowNumber(const Ref<Text>& text, int value) {
+    if (text) text->text = std::to_string(value);
+}
 
 }  // namespace ms

@@ -4,20 +4,12 @@
 #include <string>
 
 #include "engine/core/game.hpp"
+#include "engine/core/ref_list.hpp"
 #include "engine/core/transform.hpp"
 #include "engine/store/store.hpp"
 
 namespace ms {
 namespace {
-
-template <class T>
-Ref<T> Pick(const std::vector<Ref<T>>& list, int index) {
-    return index >= 0 && index < static_cast<int>(list.size()) ? list[index] : Ref<T>();
-}
-
-void ShowNumber(const Ref<Text>& text, int value) {
-    if (text) text->text = std::to_string(value);
-}
 
 void ShowWhile(const Ref<GameObject>& button, int charge) {
     if (button) button->SetActive(charge != 0);

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "engine/core/game.hpp"
+#include "engine/core/ref_list.hpp"
 #include "engine/store/store.hpp"
 #include "game/missions/DinoLevel.hpp"
 #include "game/player/form_steps.hpp"
@@ -17,11 +18,6 @@ namespace ms {
 namespace {
 
 using form_steps::SetActive;
-
-template <class T>
-Ref<T> Pick(const std::vector<Ref<T>>& list, int index) {
-    return index >= 0 && index < static_cast<int>(list.size()) ? list[index] : Ref<T>();
-}
 
 bool Above(const Ref<GameObject>& object, float height) {
     return object && object->transform().position().y > height;

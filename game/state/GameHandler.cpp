@@ -5,6 +5,7 @@
 
 #include "engine/core/activation.hpp"
 #include "engine/core/game.hpp"
+#include "engine/core/ref_list.hpp"
 #include "engine/store/store.hpp"
 #include "game/ads/ad_calls.hpp"
 #include "game/frontend/Handling.hpp"
@@ -13,19 +14,6 @@
 #include "game/state/level_setting.hpp"
 
 namespace ms {
-namespace {
-
-template <class T>
-Ref<T> Pick(const std::vector<Ref<T>>& list, int index) {
-    return index >= 0 && index < static_cast<int>(list.size()) ? list[index] : Ref<T>();
-}
-
-void ShowNumber(const Ref<Text>& text, int value) {
-    if (text) text->text = std::to_string(value);
-}
-
-}  // namespace
-
 GameHandlerShared& GameHandler::shared() const { return game().Shared<GameHandlerShared>(); }
 
 void GameHandler::Start() {
