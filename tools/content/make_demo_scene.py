@@ -33,7 +33,9 @@ def world():
         ]),
         obj("Main Camera", tag="MainCamera", position=[0, 5, -9], rotation=[20, 0, 0], components=[
             comp("Camera", fieldOfView=60), comp("FollowCamera", target="/Player", height=4, distance=9)]),
-        obj("Game", components=[comp("DemoCounter", count=0, label="/Canvas/Counter")]),
+        obj("Game", components=[comp("DemoCounter", count=0, label="/Canvas/Counter"),
+                                comp("MissionLauncher", levelText="/Canvas/Missions/Level",
+                                     robotText="/Canvas/Missions/Robot")]),
         obj("Music", components=[comp("AudioSource", clip="music", loop=True, playOnAwake=True, volume=0.5)]),
     ]
 
@@ -46,12 +48,29 @@ def hud():
                    color=(0.45, 0.45, 0.5), target="/Game")
     return canvas("Canvas", [
         text("Title", "mechshift", (0.5, 1), (640, 70), (0, -50), font=48, color=(1, 0.8, 0.2)),
-        text("Hint", "Walk: WASD or the stick - Jump: Space - Shoot: click or FIRE", (0.5, 1),
-             (700, 36), (-120, -100), font=20, color=(0.95, 0.95, 1)),
+        text("Hint", "Walk: WASD or the stick - Jump: Space - Shoot: click or FIRE", (0.5, 0),
+             (560, 36), (0, 30), font=18, color=(0.95, 0.95, 1)),
         image("CounterBack", (1, 1), (240, 60), (-150, -250), color=(0, 0, 0), alpha=0.45),
         text("Counter", "0", (1, 1), (240, 60), (-150, -250), font=36),
         play, reset,
+        missions(),
     ], order=1)
+
+
+def missions():
+    """Into the campaign: a level and a robot, then the mission."""
+    def small(name, label, call, offset, size=(70, 60), color=(0.3, 0.3, 0.4)):
+        return button(name, label, call, (0, 1), size, offset, color=color, target="/Game")
+    return obj("Missions", components=[comp("RectTransform", anchorMin=[0, 1, 0], anchorMax=[0, 1, 0],
+                                            size=[0, 0, 0], offset=[0, 0, 0])], children=[
+        small("PreviousLevel", "<", "MissionLauncher.PreviousLevel", (55, -50)),
+        text("Level", "Level 1", (0, 1), (160, 60), (170, -50), font=28),
+        small("NextLevel", ">", "MissionLauncher.NextLevel", (285, -50)),
+        small("NextRobot", "Robot", "MissionLauncher.NextRobot", (90, -125), size=(140, 60)),
+        text("Robot", "Robot 1", (0, 1), (140, 60), (240, -125), font=26),
+        small("StartMission", "Start mission", "MissionLauncher.Play", (170, -200), size=(300, 70),
+              color=(0.2, 0.65, 0.3)),
+    ])
 
 
 def controls():
