@@ -193,52 +193,47 @@ StepStatus ScenarioDriver::Put(std::string_view ref, Vec3 position) {
     return {};
 }
 
-Vec3 ScenarioDriver::TriggerCentre(GameObject& trigger, StepStatus& status) {
+StepStatus ScenarioDriver::MoverAndTriggerCentre(std::string_view ref, std::string_view trigger, GameObject*& mover,
+                                                 Vec3& centre) {
+    auto object = Object(ref);
+    if (!object.value) return object.status;
+    auto volume = Object(trigger);
+    if (!volume.value) return volume.status;
     Collider* chosen = nullptr;
-    for (Collider* collider : trigger.GetComponents<Collider>())
+    for (Collider* collider : volume.value->GetComponents<Collider>())
         if (collider->isTrigger) {
             chosen = collider;
             break;
         }
-    if (!chosen) chosen = trigger.GetComponent<Collider>();
-    if (!chosen) {
-        status = StepStatus::Error(trigger.Path() + " has no collider");
-        return {};
-    }
-    return trigger.transform().TransformPoint(chosen->center);
+    if (!chosen) chosen = volume.value->GetComponent<Collider>();
+    if (!chosen) return StepStatus::Error(volume.value->Path() + " has no collider");
+    mover = object.value;
+    centre = volume.value->transform().TransformPoint(chosen->center);
+    return {};
 }
 
 StepStatus ScenarioDriver::Enter(std::string_view ref, std::string_view trigger) {
-    auto object = Object(ref);
-    if (!object.value) return object.status;
-    auto volume = Object(trigger);
-    if (!volume.value) return volume.status;
-    StepStatus status;
-    Vec3 centre = TriggerCentre(*volume.value, status);
-    if (!status.ok()) return status;
-    std::erase_if(positionsBeforeEnter_,
-                  [&](const auto& entry) { return !entry.first || entry.first == object.value; });
-    positionsBeforeEnter_.emplace_back(object.value, object.value->transform().position());
-    object.value->transform().SetPosition(centre);
+    GameObject* mover = nullptr;
+    Vec3 centre;
+    if (StepStatus status = MoverAndTriggerCentre(ref, trigger, mover, centre); !status.ok()) return status;
+    std::erase_if(positionsBeforeEnter_, [&](const auto& entry) { return !entry.first || entry.first == mover; });
+    positionsBeforeEnter_.emplace_back(mover, mover->transform().position());
+    mover->transform().SetPosition(centre);
     return {};
 }
 
 StepStatus ScenarioDriver::Leave(std::string_view ref, std::string_view trigger) {
-    auto object = Object(ref);
-    if (!object.value) return object.status;
-    auto volume = Object(trigger);
-    if (!volume.value) return volume.status;
-    StepStatus status;
-    Vec3 centre = TriggerCentre(*volume.value, status);
-    if (!status.ok()) return status;
+    GameObject* mover = nullptr;
+    Vec3 centre;
+    if (StepStatus status = MoverAndTriggerCentre(ref, trigger, mover, centre); !status.ok()) return status;
     Vec3 away = centre + Vec3(0, kLeaveDistance, 0);
     for (auto it = positionsBeforeEnter_.begin(); it != positionsBeforeEnter_.end(); ++it)
-        if (it->first == object.value) {
+        if (it->first == mover) {
             away = it->second;
             positionsBeforeEnter_.erase(it);
             break;
         }
-    object.value->transform().SetPosition(away);
+    mover->transform().SetPosition(away);
     return {};
 }
 

@@ -113,7 +113,8 @@ private:
     template <class Target>
     StepResult<Target> TargetOn(std::string_view ref, std::string_view classAndMember,
                                 Target (*find)(GameObject&, std::string_view, std::string&));
-    Vec3 TriggerCentre(GameObject& trigger, StepStatus& status);
+    // The objects of `enter` and `leave`: what moves, and the centre of the trigger's volume.
+    StepStatus MoverAndTriggerCentre(std::string_view ref, std::string_view trigger, GameObject*& mover, Vec3& centre);
 
     Game* game_;
     double step_;

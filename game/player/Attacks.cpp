@@ -15,6 +15,21 @@ void ShowWhile(const Ref<GameObject>& button, int charge) {
     if (button) button->SetActive(charge != 0);
 }
 
+// Each charge counter with its HUD text and the button shown while it is non-zero.
+struct Charge {
+    int AttacksShared::*counter;
+    Ref<Text> Attacks::*text;
+    Ref<GameObject> Attacks::*button;
+};
+constexpr Charge kCharges[] = {
+    {&AttacksShared::count, &Attacks::counts, &Attacks::Button2},
+    {&AttacksShared::Power_Count, &Attacks::Power_Counts, &Attacks::Button},
+    {&AttacksShared::count_TAnk, &Attacks::count_TAnks, &Attacks::Car_Rocket_Button},
+    {&AttacksShared::UFO_Power_Count, &Attacks::UFO_Power_Counts, &Attacks::UFO_Rocket_Button},
+    {&AttacksShared::JET_Power_Count, &Attacks::JET_Power_Counts, &Attacks::JEt_Rocket_Button},
+    {&AttacksShared::Bike_Power_Count, &Attacks::Bike_Power_Counts, &Attacks::Bike_Rocket_Button},
+};
+
 }  // namespace
 
 AttacksShared& Attacks::shared() const { return game().Shared<AttacksShared>(); }
@@ -38,12 +53,7 @@ void Attacks::Update() {
 
 void Attacks::ShowCharges() {
     const AttacksShared& s = shared();
-    ShowNumber(counts, s.count);
-    ShowNumber(Power_Counts, s.Power_Count);
-    ShowNumber(count_TAnks, s.count_TAnk);
-    ShowNumber(UFO_Power_Counts, s.UFO_Power_Count);
-    ShowNumber(JET_Power_Counts, s.JET_Power_Count);
-    ShowNumber(Bike_Power_Counts, s.Bike_Power_Count);
+    for (const Charge& c : kCharges) ShowNumber(this->*c.text, s.*c.counter);
 }
 
 void Attacks::FindPoints() {
@@ -56,12 +66,7 @@ void Attacks::FindPoints() {
 
 void Attacks::ShowChargeButtons() {
     const AttacksShared& s = shared();
-    ShowWhile(Button, s.Power_Count);
-    ShowWhile(Button2, s.count);
-    ShowWhile(Car_Rocket_Button, s.count_TAnk);
-    ShowWhile(UFO_Rocket_Button, s.UFO_Power_Count);
-    ShowWhile(JEt_Rocket_Button, s.JET_Power_Count);
-    ShowWhile(Bike_Rocket_Button, s.Bike_Power_Count);
+    for (const Charge& c : kCharges) ShowWhile(this->*c.button, s.*c.counter);
 }
 
 GameObject* Attacks::SpawnAt(const Ref<GameObject>& templ, const Ref<GameObject>& point, bool rotated,
