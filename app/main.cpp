@@ -5,13 +5,16 @@
 #include <CLI/CLI.hpp>
 
 #include "engine/content/content.hpp"
+#include "engine/content/registry.hpp"
 #include "engine/platform/headless.hpp"
 #include "engine/platform/offscreen_run.hpp"
 #include "engine/platform/window.hpp"
 #include "engine/platform/window_loop.hpp"
 #include "engine/store/sqlite_store.hpp"
+#include "game/game_types.hpp"
 
 int main(int argc, char** argv) {
+    ms::RegisterGameTypes(ms::Registry::Instance());
     ms::PlayOptions play;
     ms::HeadlessOptions& options = play.game;
     options.contentDir = ms::DefaultContentDir();

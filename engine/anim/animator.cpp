@@ -31,7 +31,7 @@ void Animation::Update() {
     if (playing) time += Component::time().deltaTime;
 }
 
-MS_REGISTER_TYPES(RegisterAnimTypes) {
+void RegisterAnimTypes(Registry& registry) {
     registry.Class<Animator>("Animator")
         .Field("motion", &Animator::motion)
         .Field("defaultState", &Animator::defaultState)

@@ -26,7 +26,7 @@ void AudioSource::OnEnable() {
 
 void AudioSource::OnDisable() { Stop(); }
 
-MS_REGISTER_TYPES(RegisterAudioTypes) {
+void RegisterAudioTypes(Registry& registry) {
     registry.Class<AudioSource>("AudioSource")
         .Field("clip", &AudioSource::clip)
         .Field("volume", &AudioSource::volume)

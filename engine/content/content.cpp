@@ -7,6 +7,7 @@
 
 #include "engine/content/content_plan.hpp"
 #include "engine/content/prefab_cache.hpp"
+#include "engine/content/registry.hpp"
 #include "engine/content/settings.hpp"
 #include "engine/core/game.hpp"
 
@@ -178,6 +179,7 @@ void InstallContent(Game& game, const std::filesystem::path& contentDir) {
     state.installed = true;
     game.SetSceneSource(std::make_unique<content_detail::ContentSceneSource>(game, contentDir));
     game.settings().LoadFile(contentDir / "settings.json", game.log());
+    Registry::Instance().SetUpRun(game);
 }
 
 bool BuildSceneFromJson(Game& game, std::string_view json, std::string_view fileLabel, std::string& error) {

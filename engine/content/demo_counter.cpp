@@ -10,7 +10,7 @@ void DemoCounter::LateUpdate() {
     if (label) label->text = std::to_string(count);
 }
 
-MS_REGISTER_TYPES(RegisterDemoCounter) {
+void RegisterDemoCounter(Registry& registry) {
     registry.Class<DemoCounter>("DemoCounter")
         .Field("count", &DemoCounter::count)
         .Field("label", &DemoCounter::label)

@@ -1,5 +1,7 @@
 #include "engine/content/registry.hpp"
 
+#include <algorithm>
+
 #include "engine/content/prefab_cache.hpp"
 
 namespace ms {
@@ -34,6 +36,16 @@ const T* FindInChain(const ClassInfo& info, std::string_view name, Own own, int 
 Registry& Registry::Instance() {
     static Registry registry;
     return registry;
+}
+
+void Registry::RegisterOnce(void (*registerTypes)(Registry&)) {
+    if (std::find(registered_.begin(), registered_.end(), registerTypes) != registered_.end()) return;
+    registered_.push_back(registerTypes);
+    registerTypes(*this);
+}
+
+void Registry::SetUpRun(Game& game) const {
+    for (const auto& setup : runSetups_) setup(game);
 }
 
 const ClassInfo* Registry::FindClass(std::string_view name) const {

@@ -3,13 +3,17 @@
 // editor's property list. Content files, scenario scripts and Instantiate's
 // reference remapping all go through it.
 //
-//   MS_REGISTER_TYPES(RegisterGameHandler) {
+//   void RegisterGameHandler(Registry& registry) {
 //       registry.Class<GameHandler>("GameHandler")
 //           .Field("Players", &GameHandler::Players)
 //           .Op("Pause", &GameHandler::Pause);
 //       registry.Shared<GameHandlerShared>("GameHandler")
 //           .Field("NOK", &GameHandlerShared::NOK);
 //   }
+//
+// Each layer lists its classes' registration functions in one function
+// (RegisterEngineTypes, RegisterKitTypes, RegisterGameTypes) that the
+// executable and the test suites call at program start.
 #include <functional>
 #include <map>
 #include <memory>
@@ -194,8 +198,17 @@ private:
 
 class Registry {
 public:
-    // Filled by the MS_REGISTER_TYPES blocks at program start, read-only afterwards.
+    // Filled by the layers' registration functions at program start, read-only afterwards.
     static Registry& Instance();
+
+    // Runs `registerTypes` the first time it is asked for; a layer registered
+    // twice (a test that sets up more than once) keeps its first registration.
+    void RegisterOnce(void (*registerTypes)(Registry&));
+
+    // Work done for every new run of the game, when its content is installed:
+    // a higher layer subscribes to what a lower one reports.
+    void AddRunSetup(std::function<void(Game&)> setup) { runSetups_.push_back(std::move(setup)); }
+    void SetUpRun(Game& game) const;
 
     template <class T>
     ClassBuilder<T> Class(std::string name) {
@@ -226,6 +239,8 @@ private:
     friend class ClassBuilder;
     std::map<std::string, ClassInfo, std::less<>> classes_;
     std::map<std::string, SharedClassInfo, std::less<>> shared_;
+    std::vector<void (*)(Registry&)> registered_;
+    std::vector<std::function<void(Game&)>> runSetups_;
 };
 
 template <class T>
@@ -237,16 +252,4 @@ ClassBuilder<T>& ClassBuilder<T>::Base(std::string_view baseName) {
     return *this;
 }
 
-struct Registrar {
-    explicit Registrar(void (*registerTypes)(Registry&)) { registerTypes(Registry::Instance()); }
-};
-
 }  // namespace ms
-
-#define MS_REGISTER_CONCAT2(a, b) a##b
-#define MS_REGISTER_CONCAT(a, b) MS_REGISTER_CONCAT2(a, b)
-// Registers classes from a source file at program start.
-#define MS_REGISTER_TYPES(fn)                                                      \
-    static void fn(::ms::Registry& registry);                                      \
-    static const ::ms::Registrar MS_REGISTER_CONCAT(fn, _registrar){&fn};          \
-    static void fn([[maybe_unused]] ::ms::Registry& registry)

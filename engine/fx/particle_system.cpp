@@ -65,7 +65,7 @@ void ParticleSystem::Update() {
     Emit(n);
 }
 
-MS_REGISTER_TYPES(RegisterParticleTypes) {
+void RegisterParticleTypes(Registry& registry) {
     registry.Class<ParticleSystem>("ParticleSystem")
         .Field("playOnAwake", &ParticleSystem::playOnAwake)
         .Field("loop", &ParticleSystem::loop)

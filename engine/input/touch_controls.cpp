@@ -42,7 +42,7 @@ void TouchPad::Step() {
 
 void TouchPad::OnDisable() { x = y = dragX_ = dragY_ = 0; }
 
-MS_REGISTER_TYPES(RegisterTouchControls) {
+void RegisterTouchControls(Registry& registry) {
     registry.Class<Joystick>("Joystick")
         .Field("horizontalAxis", &Joystick::horizontalAxis)
         .Field("verticalAxis", &Joystick::verticalAxis)

@@ -3,8 +3,9 @@
 #include "engine/physics/collider.hpp"
 #include "engine/physics/rigidbody.hpp"
 
-MS_REGISTER_TYPES(RegisterPhysicsTypes) {
-    using namespace ms;
+namespace ms {
+
+void RegisterPhysicsTypes(Registry& registry) {
     registry.Class<Collider>("Collider")
         .Field("isTrigger", &Collider::isTrigger)
         .Field("center", &Collider::center);
@@ -24,3 +25,5 @@ MS_REGISTER_TYPES(RegisterPhysicsTypes) {
         .Field("isKinematic", &Rigidbody::isKinematic)
         .Field("freezeRotation", &Rigidbody::freezeRotation);
 }
+
+}  // namespace ms

@@ -17,7 +17,7 @@ Camera* Camera::Active(const Game& game) {
     return best;
 }
 
-MS_REGISTER_TYPES(RegisterRenderTypes) {
+void RegisterRenderTypes(Registry& registry) {
     registry.Class<Camera>("Camera")
         .Field("fieldOfView", &Camera::fieldOfView)
         .Field("nearClip", &Camera::nearClip)

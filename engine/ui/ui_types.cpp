@@ -9,7 +9,7 @@
 
 namespace ms {
 
-MS_REGISTER_TYPES(RegisterUiTypes) {
+void RegisterUiTypes(Registry& registry) {
     registry.Class<Canvas>("Canvas")
         .Field("sortingOrder", &Canvas::sortingOrder)
         .Field("referenceResolution", &Canvas::referenceResolution);

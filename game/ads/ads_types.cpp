@@ -12,7 +12,7 @@
 
 namespace ms {
 
-MS_REGISTER_TYPES(RegisterAdPlacements) {
+void RegisterAdPlacements(Registry& registry) {
     registry.Class<BannerAd>("BannerAd").Field("Appid", &BannerAd::Appid).Field("adUnitId", &BannerAd::adUnitId);
     registry.Shared<BannerAdShared>("BannerAd").Field("showBanner", &BannerAdShared::showBanner);
     registry.Class<BigBannerAd>("BigBannerAd")

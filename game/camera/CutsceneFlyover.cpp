@@ -27,7 +27,7 @@ void CutsceneFlyover::Place() {
     camera->transform().LookAt(self.TransformPoint(lookAt));
 }
 
-MS_REGISTER_TYPES(RegisterCutsceneFlyover) {
+void RegisterCutsceneFlyover(Registry& registry) {
     registry.Class<CutsceneFlyover>("CutsceneFlyover")
         .Field("camera", &CutsceneFlyover::camera)
         .Field("from", &CutsceneFlyover::from)

@@ -35,7 +35,7 @@ void MissionLauncher::Play() {
     game().LoadScene("Main_Scene");
 }
 
-MS_REGISTER_TYPES(RegisterMissionLauncher) {
+void RegisterMissionLauncher(Registry& registry) {
     registry.Class<MissionLauncher>("MissionLauncher")
         .Field("level", &MissionLauncher::level)
         .Field("robot", &MissionLauncher::robot)

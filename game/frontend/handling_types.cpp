@@ -3,7 +3,7 @@
 
 namespace ms {
 
-MS_REGISTER_TYPES(RegisterHandlingShared) {
+void RegisterHandlingShared(Registry& registry) {
     registry.Shared<HandlingShared>("Handling").Field("touchsmooth", &HandlingShared::touchsmooth);
 }
 

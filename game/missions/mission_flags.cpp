@@ -7,7 +7,7 @@
 
 namespace ms {
 
-MS_REGISTER_TYPES(RegisterMissionFlags) {
+void RegisterMissionFlags(Registry& registry) {
     registry.Shared<CarLevelShared>("CarLevel").Field("Robotcanvas", &CarLevelShared::Robotcanvas);
     registry.Shared<Add_EnemyShared>("Add_Enemy").Field("Check_Cutscene", &Add_EnemyShared::Check_Cutscene);
     registry.Shared<DinoLevelShared>("DinoLevel").Field("dinoLevelchecker", &DinoLevelShared::dinoLevelchecker);

@@ -4,7 +4,7 @@
 
 namespace ms {
 
-MS_REGISTER_TYPES(RegisterAttacks) {
+void RegisterAttacks(Registry& registry) {
     auto cls = registry.Class<Attacks>("Attacks");
 #define MS_ATK_FIELD(name) cls.Field(#name, &Attacks::name)
     MS_ATK_FIELD(Players); MS_ATK_FIELD(Particles); MS_ATK_FIELD(E_planes);

@@ -4,7 +4,7 @@
 
 namespace ms {
 
-MS_REGISTER_TYPES(RegisterTransformation) {
+void RegisterTransformation(Registry& registry) {
     auto cls = registry.Class<Transformation>("Transformation");
 #define MS_TF_FIELD(name) cls.Field(#name, &Transformation::name)
     MS_TF_FIELD(Robots); MS_TF_FIELD(cars); MS_TF_FIELD(tanks); MS_TF_FIELD(Bikes);

@@ -5,7 +5,7 @@
 
 namespace ms {
 
-MS_REGISTER_TYPES(RegisterPlayerShared) {
+void RegisterPlayerShared(Registry& registry) {
     registry.Shared<TransformationShared>("Transformation")
         .Field("vehicleNumber", &TransformationShared::vehicleNumber)
         .Field("player_number", &TransformationShared::player_number);

@@ -4,7 +4,7 @@
 
 namespace ms {
 
-MS_REGISTER_TYPES(RegisterPromoShared) {
+void RegisterPromoShared(Registry& registry) {
     registry.Shared<CallForDataShared>("CallForData")
         .Field("Fetched", &CallForDataShared::Fetched)
         .Field("InterstitialAdsCP", &CallForDataShared::InterstitialAdsCP)

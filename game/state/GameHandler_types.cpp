@@ -4,7 +4,7 @@
 
 namespace ms {
 
-MS_REGISTER_TYPES(RegisterGameHandler) {
+void RegisterGameHandler(Registry& registry) {
     auto cls = registry.Class<GameHandler>("GameHandler");
 #define MS_GH_FIELD(name) cls.Field(#name, &GameHandler::name)
     MS_GH_FIELD(Players); MS_GH_FIELD(bikes); MS_GH_FIELD(player_profile); MS_GH_FIELD(Levels); MS_GH_FIELD(CutScenes);

@@ -18,7 +18,7 @@ void level_setting::Update() {
     if (!Player) Player = game().FindWithTag("Player");
 }
 
-MS_REGISTER_TYPES(RegisterLevelSetting) {
+void RegisterLevelSetting(Registry& registry) {
     registry.Class<level_setting>("level_setting")
         .Field("enemies", &level_setting::enemies)
         .Field("Position", &level_setting::Position)

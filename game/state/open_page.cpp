@@ -14,6 +14,6 @@ void OpenPage(Game& game, const std::string& url) {
     if (game.settings().GetBool("platform.open_urls", false)) OpenUrl(url, game.log());
 }
 
-MS_REGISTER_TYPES(RegisterPages) { registry.Shared<PagesShared>("Pages").Field("opened", &PagesShared::opened); }
+void RegisterPages(Registry& registry) { registry.Shared<PagesShared>("Pages").Field("opened", &PagesShared::opened); }
 
 }  // namespace ms

@@ -130,7 +130,7 @@ GameObject& ShowBannerBox(Game& game, BannerSize size, BannerPosition position, 
     return root;
 }
 
-MS_REGISTER_TYPES(RegisterAdOverlay) {
+void RegisterAdOverlay(Registry& registry) {
     registry.Class<AdOverlay>("AdOverlay")
         .Field("title", &AdOverlay::title)
         .Field("rewarded", &AdOverlay::rewarded)

@@ -33,7 +33,7 @@ AdResult ParseAdResult(const std::string& text) {
     return AdResult::Finished;
 }
 
-MS_REGISTER_TYPES(RegisterAdSettings) {
+void RegisterAdSettings(Registry& registry) {
     registry.Shared<AdNetworksShared>("AdNetworks")
         .Field("fillA", &AdNetworksShared::fillA)
         .Field("fillB", &AdNetworksShared::fillB)

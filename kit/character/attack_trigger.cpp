@@ -42,7 +42,7 @@ void AttackTrigger::Update() {
     if (useInput && game().input().GetButton("Fire1")) Fire(0);
 }
 
-MS_REGISTER_TYPES(RegisterAttackTrigger) {
+void RegisterAttackTrigger(Registry& registry) {
     registry.Class<AttackTrigger>("AttackTrigger")
         .Field("skills", &AttackTrigger::skills)
         .Field("cooldowns", &AttackTrigger::cooldowns)

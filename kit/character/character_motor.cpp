@@ -87,7 +87,7 @@ void CharacterMotor::Update() {
     if (animator_) animator_->Play(!grounded_ ? "jump" : moving ? "walk" : "idle");
 }
 
-MS_REGISTER_TYPES(RegisterCharacterMotor) {
+void RegisterCharacterMotor(Registry& registry) {
     registry.Class<CharacterMotor>("CharacterMotor")
         .Field("walkSpeed", &CharacterMotor::walkSpeed)
         .Field("turnSpeed", &CharacterMotor::turnSpeed)

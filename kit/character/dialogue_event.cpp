@@ -61,7 +61,7 @@ void DialogueEvent::Start() {
     if (beginOnStart) Begin();
 }
 
-MS_REGISTER_TYPES(RegisterDialogueEvent) {
+void RegisterDialogueEvent(Registry& registry) {
     registry.Class<DialogueEvent>("DialogueEvent")
         .Field("lines", &DialogueEvent::lines)
         .Field("dialogue", &DialogueEvent::dialogue)

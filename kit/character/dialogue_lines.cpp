@@ -4,7 +4,7 @@
 
 namespace ms {
 
-MS_REGISTER_TYPES(RegisterDialogueLines) {
+void RegisterDialogueLines(Registry& registry) {
     registry.Class<DialogueLines>("DialogueLines")
         .Field("speaker", &DialogueLines::speaker)
         .Field("lines", &DialogueLines::lines);

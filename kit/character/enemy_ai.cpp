@@ -84,7 +84,7 @@ void EnemyAI::Update() {
     }
 }
 
-MS_REGISTER_TYPES(RegisterEnemyAI) {
+void RegisterEnemyAI(Registry& registry) {
     registry.Class<EnemyAI>("EnemyAI")
         .Field("noticeRange", &EnemyAI::noticeRange)
         .Field("attackRange", &EnemyAI::attackRange)

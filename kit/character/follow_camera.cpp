@@ -5,7 +5,7 @@
 #include "engine/content/registry.hpp"
 #include "engine/core/game.hpp"
 #include "engine/input/input.hpp"
-#include "kit/character/death_hook.hpp"
+#include "kit/character/character_events.hpp"
 
 namespace ms {
 
@@ -21,7 +21,7 @@ Vec3 FollowCamera::DesiredPosition() const {
 }
 
 void FollowCamera::LateUpdate() {
-    if (!target && !GamePlayerDead(game())) {
+    if (!target && !CharacterEvents::Of(game()).FollowHeld()) {
         if (GameObject* player = game().FindWithTag("Player")) SetTarget(player);
     }
     if (!target) return;
@@ -39,7 +39,7 @@ void FollowCamera::LateUpdate() {
     transform().LookAt(target->transform().position() + Vec3{0, kLookHeight, 0});
 }
 
-MS_REGISTER_TYPES(RegisterFollowCamera) {
+void RegisterFollowCamera(Registry& registry) {
     registry.Class<FollowCamera>("FollowCamera")
         .Field("target", &FollowCamera::target)
         .Field("height", &FollowCamera::height)

@@ -4,7 +4,7 @@
 
 #include "engine/content/registry.hpp"
 #include "engine/core/game.hpp"
-#include "kit/character/death_hook.hpp"
+#include "kit/character/character_events.hpp"
 
 namespace ms {
 
@@ -39,7 +39,7 @@ void HealthStatus::HandleDeath() {
     const bool firstTime = !dead_;
     dead_ = true;
     ++deathRequests_;
-    RunGameDeathHook(*this);
+    CharacterEvents::Of(game()).ReportDeath(*this);
     if (firstTime) SpawnDeathEffects();
 }
 
@@ -58,7 +58,7 @@ void HealthStatus::SpawnDeathEffects() {
     if (coinPrefab) g.Instantiate(*coinPrefab, {at.x, kCoinHeight, at.z}, coinPrefab->transform().rotation());
 }
 
-MS_REGISTER_TYPES(RegisterHealthStatus) {
+void RegisterHealthStatus(Registry& registry) {
     registry.Class<HealthStatus>("HealthStatus")
         .Field("health", &HealthStatus::health)
         .Field("maxHealth", &HealthStatus::maxHealth)

@@ -48,7 +48,7 @@ void KitTypewriter::Update() {
     Show(static_cast<std::size_t>(typed));
 }
 
-MS_REGISTER_TYPES(RegisterKitTypewriter) {
+void RegisterKitTypewriter(Registry& registry) {
     registry.Class<KitTypewriter>("KitTypewriter")
         .Field("text", &KitTypewriter::text)
         .Field("charactersPerSecond", &KitTypewriter::charactersPerSecond)

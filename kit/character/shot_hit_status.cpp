@@ -103,7 +103,7 @@ void ShotHitStatus::Update() {
 
 void ShotHitStatus::OnTriggerEnter(Collider& other) { TryHit(other, transform().position()); }
 
-MS_REGISTER_TYPES(RegisterShotHitStatus) {
+void RegisterShotHitStatus(Registry& registry) {
     registry.Class<ShotHitStatus>("ShotHitStatus")
         .Field("damage", &ShotHitStatus::damage)
         .Field("speed", &ShotHitStatus::speed)

@@ -29,7 +29,7 @@ void MiniMapMarker::Awake() {
 
 bool MiniMapMarker::Visible() const { return isActiveAndEnabled() && target && target->activeInHierarchy(); }
 
-MS_REGISTER_TYPES(RegisterMiniMap) {
+void RegisterMiniMap(Registry& registry) {
     registry.Class<MiniMap>("MiniMap")
         .Field("target", &MiniMap::target)
         .Field("range", &MiniMap::range)

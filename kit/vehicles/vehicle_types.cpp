@@ -40,7 +40,7 @@ ClassBuilder<T>& GroundVehicleFields(ClassBuilder<T>&& c) {
 }
 }  // namespace
 
-MS_REGISTER_TYPES(RegisterVehicleTypes) {
+void RegisterVehicleTypes(Registry& registry) {
     GroundVehicleFields(registry.Class<CarController>("CarController")).Field("isTank", &CarController::isTank);
     GroundVehicleFields(registry.Class<BikeController>("BikeController"))
         .Field("leanAngle", &BikeController::leanAngle)

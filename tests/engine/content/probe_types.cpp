@@ -4,7 +4,7 @@
 
 namespace ms::content_test {
 
-MS_REGISTER_TYPES(RegisterContentProbes) {
+void RegisterContentProbes(Registry& registry) {
     registry.Class<ContentProbe>("ContentProbe")
         .Field("count", &ContentProbe::count)
         .Field("speed", &ContentProbe::speed)

@@ -9,7 +9,7 @@
 
 namespace ms::scenario_test {
 
-MS_REGISTER_TYPES(RegisterScenarioProbes) {
+void RegisterScenarioProbes(Registry& registry) {
     registry.Class<ScenarioProbe>("ScenarioProbe")
         .Field("count", &ScenarioProbe::count)
         .Field("speed", &ScenarioProbe::speed)

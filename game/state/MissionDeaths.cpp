@@ -1,15 +1,20 @@
-// The game's side of a character's death: kills count toward the mission, the
-// player's death opens the revive panel.
-#include "kit/character/death_hook.hpp"
+#include "game/state/MissionDeaths.hpp"
 
 #include "engine/core/game.hpp"
 #include "game/missions/OneByOne.hpp"
 #include "game/state/GameHandler.hpp"
+#include "kit/character/character_events.hpp"
 #include "kit/character/health_status.hpp"
 
 namespace ms {
 
-void RunGameDeathHook(HealthStatus& dying) {
+void MissionDeaths::Subscribe(Game& game) {
+    CharacterEvents& events = CharacterEvents::Of(game);
+    events.deathListeners.push_back(&MissionDeaths::OnDeath);
+    events.holdFollowListeners.push_back([&game] { return PlayerDead(game); });
+}
+
+void MissionDeaths::OnDeath(HealthStatus& dying) {
     GameObject& object = dying.gameObject();
     Game& game = dying.game();
     GameHandlerShared& mission = game.Shared<GameHandlerShared>();
@@ -28,8 +33,6 @@ void RunGameDeathHook(HealthStatus& dying) {
     }
 }
 
-bool GamePlayerDead(const Game& game) {
-    return const_cast<Game&>(game).Shared<GameHandlerShared>().PlayerDead;
-}
+bool MissionDeaths::PlayerDead(Game& game) { return game.Shared<GameHandlerShared>().PlayerDead; }
 
 }  // namespace ms

@@ -3,7 +3,9 @@
 
 #include <memory>
 
+#include "engine/content/registry.hpp"
 #include "engine/platform/web/web_app.hpp"
+#include "game/game_types.hpp"
 
 namespace {
 
@@ -12,6 +14,7 @@ void RunFrame(void* app) { static_cast<ms::WebApp*>(app)->Frame(); }
 }  // namespace
 
 int main(int argc, char** argv) {
+    ms::RegisterGameTypes(ms::Registry::Instance());
     ms::SendLogToConsole();
     ms::Log argumentLog;
     const ms::WebOptions options = ms::ParseWebArguments(argc, argv, argumentLog);

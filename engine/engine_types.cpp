@@ -1,0 +1,33 @@
+#include "engine/engine_types.hpp"
+
+#include "engine/content/registry.hpp"
+
+namespace ms {
+
+void RegisterPhysicsTypes(Registry& registry);
+void RegisterRenderTypes(Registry& registry);
+void RegisterAnimTypes(Registry& registry);
+void RegisterAudioTypes(Registry& registry);
+void RegisterParticleTypes(Registry& registry);
+void RegisterUiTypes(Registry& registry);
+void RegisterTouchControls(Registry& registry);
+void RegisterDemoCounter(Registry& registry);
+
+namespace {
+
+void RegisterAll(Registry& registry) {
+    RegisterPhysicsTypes(registry);
+    RegisterRenderTypes(registry);
+    RegisterAnimTypes(registry);
+    RegisterAudioTypes(registry);
+    RegisterParticleTypes(registry);
+    RegisterUiTypes(registry);
+    RegisterTouchControls(registry);
+    RegisterDemoCounter(registry);
+}
+
+}  // namespace
+
+void RegisterEngineTypes(Registry& registry) { registry.RegisterOnce(&RegisterAll); }
+
+}  // namespace ms

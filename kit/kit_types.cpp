@@ -1,0 +1,45 @@
+#include "kit/kit_types.hpp"
+
+#include "engine/content/registry.hpp"
+#include "engine/engine_types.hpp"
+
+namespace ms {
+
+void RegisterHealthStatus(Registry& registry);
+void RegisterAttackTrigger(Registry& registry);
+void RegisterShotHitStatus(Registry& registry);
+void RegisterEnemyAI(Registry& registry);
+void RegisterFollowCamera(Registry& registry);
+void RegisterCharacterMotor(Registry& registry);
+void RegisterDialogueEvent(Registry& registry);
+void RegisterDialogueLines(Registry& registry);
+void RegisterKitTypewriter(Registry& registry);
+void RegisterVehicleTypes(Registry& registry);
+void RegisterMiniMap(Registry& registry);
+void RegisterAdSettings(Registry& registry);
+void RegisterAdOverlay(Registry& registry);
+
+namespace {
+
+void RegisterAll(Registry& registry) {
+    RegisterEngineTypes(registry);
+    RegisterHealthStatus(registry);
+    RegisterAttackTrigger(registry);
+    RegisterShotHitStatus(registry);
+    RegisterEnemyAI(registry);
+    RegisterFollowCamera(registry);
+    RegisterCharacterMotor(registry);
+    RegisterDialogueEvent(registry);
+    RegisterDialogueLines(registry);
+    RegisterKitTypewriter(registry);
+    RegisterVehicleTypes(registry);
+    RegisterMiniMap(registry);
+    RegisterAdSettings(registry);
+    RegisterAdOverlay(registry);
+}
+
+}  // namespace
+
+void RegisterKitTypes(Registry& registry) { registry.RegisterOnce(&RegisterAll); }
+
+}  // namespace ms
