@@ -3,12 +3,12 @@
 a robot to walk and turn with the keyboard or the on-screen stick, a car and
 buildings around it, a HUD text, buttons that react, and music.
 """
-import json
 import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
+from scene_file import out_folder, write_scene  # noqa: E402
 from scene_kit import button, canvas, comp, image, obj, text  # noqa: E402
 
 
@@ -94,12 +94,8 @@ def controls():
 
 
 def main():
-    root = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-    out = os.path.join(root, "content", "scenes", "Demo.json")
-    with open(out, "w") as f:
-        json.dump({"objects": world() + [hud(), controls()]}, f, indent=1)
-        f.write("\n")
-    print("wrote", out)
+    out = out_folder(__doc__)
+    print("wrote", write_scene({"objects": world() + [hud(), controls()]}, out, "Demo"))
 
 
 if __name__ == "__main__":

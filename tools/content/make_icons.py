@@ -4,7 +4,12 @@ on transparency, tinted by the Image colour), drawn from simple shapes."""
 import math
 import os
 import struct
+import sys
 import zlib
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+from scene_file import out_folder  # noqa: E402
 
 SIZE = 64
 
@@ -75,12 +80,11 @@ ICONS = {
 
 
 def main():
-    root = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-    folder = os.path.join(root, "content", "sprites")
+    folder = os.path.join(out_folder(__doc__), "sprites")
     os.makedirs(folder, exist_ok=True)
     for name, shape in ICONS.items():
         png(os.path.join(folder, name + ".png"), draw(shape))
-        print("wrote", name)
+        print("wrote", os.path.join(folder, name + ".png"))
 
 
 if __name__ == "__main__":

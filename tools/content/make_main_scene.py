@@ -4,7 +4,6 @@
 The level table below is the design: each level's kill target, its enemies and
 its buildings. Edit it and run this script again; the output is committed.
 """
-import json
 import os
 import sys
 
@@ -16,6 +15,7 @@ from forms import PATHS as FORM_PATHS, bikes, form_controller, forms, robot_muzz
 from levels import LEVELS, cutscene, level  # noqa: E402
 from mission_ui import (ROBOTS, counter_canvas, cutscene_canvas, end_texts, failure_canvas, hud,  # noqa: E402
                         instruction_panel, mobile_input, pause_panel, revive_panel, touch_control, victory_canvas)
+from scene_file import out_folder, write_scene  # noqa: E402
 from scene_kit import comp, obj  # noqa: E402
 
 
@@ -90,12 +90,8 @@ def scene():
 
 
 def main():
-    root = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-    out = os.path.join(root, "content", "scenes", "Main_Scene.json")
-    with open(out, "w") as f:
-        json.dump(scene(), f, indent=1)
-        f.write("\n")
-    print("wrote", out)
+    out = out_folder(__doc__)
+    print("wrote", write_scene(scene(), out, "Main_Scene"))
 
 
 if __name__ == "__main__":
