@@ -21,7 +21,6 @@ void RegisterButton(Registry& registry);
 void RegisterInputField(Registry& registry);
 void RegisterScrollView(Registry& registry);
 void RegisterTouchControls(Registry& registry);
-void RegisterDemoCounter(Registry& registry);
 
 namespace {
 
@@ -43,7 +42,6 @@ void RegisterAll(Registry& registry) {
     RegisterInputField(registry);
     RegisterScrollView(registry);
     RegisterTouchControls(registry);
-    RegisterDemoCounter(registry);
 }
 
 }  // namespace

@@ -19,10 +19,19 @@
 #include "engine/core/ref.hpp"
 #include "engine/core/routine.hpp"
 #include "engine/ui/image.hpp"
-#include "game/player/TransformationShared.hpp"
 #include "kit/minimap/mini_map.hpp"
 
 namespace ms {
+
+// Form numbers of vehicleNumber.
+enum FormNumber : int { kFormRobot = 0, kFormCar = 1, kFormTank = 2, kFormUfo = 5, kFormBike = 6, kFormDrone = 8 };
+
+// The form controller's class-level fields: the player's current form and the
+// robot that plays. Set again when the mission scene starts.
+struct TransformationShared {
+    int vehicleNumber = kFormRobot;
+    int player_number = 0;
+};
 
 class Transformation : public Behaviour {
 public:
