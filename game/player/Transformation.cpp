@@ -413,11 +413,7 @@ Routine Transformation::TankAppear() {
 // --- robot to UFO, drone and bike, and back ---
 
 Routine Transformation::UFOAnimated1() {
-    co_await NextFrame();
-    KitCameraCloseUp();
-    SetActive(Robot, false);
-    ShowInBetween(UFOAnimated, Robot);
-    StartRoutine(UFOAppear());
+    return RobotGivesWayTo(&Transformation::UFOAnimated, &Transformation::UFOAppear);
 }
 
 Routine Transformation::UFOAppear() {
@@ -431,11 +427,7 @@ Routine Transformation::UFOAppear1() {
 }
 
 Routine Transformation::UFOAnimated12() {
-    co_await NextFrame();
-    KitCameraCloseUp();
-    SetActive(Robot, false);
-    ShowInBetween(JetAnimated, Robot);
-    StartRoutine(UFOAppear2());
+    return RobotGivesWayTo(&Transformation::JetAnimated, &Transformation::UFOAppear2);
 }
 
 Routine Transformation::UFOAppear2() {
@@ -449,11 +441,7 @@ Routine Transformation::UFOAppear3() {
 }
 
 Routine Transformation::BikeAnimated1() {
-    co_await NextFrame();
-    KitCameraCloseUp();
-    SetActive(Robot, false);
-    ShowInBetween(bikeAnimated, Robot);
-    StartRoutine(BikeAppear());
+    return RobotGivesWayTo(&Transformation::bikeAnimated, &Transformation::BikeAppear);
 }
 
 Routine Transformation::BikeAppear() {
@@ -464,6 +452,15 @@ Routine Transformation::BikeAppear() {
 Routine Transformation::roboAppear1() {
     co_await Wait(4);
     RobotReturnsFrom(Bike, bikeCAM, bikeAnimatedReverse, nullptr);
+}
+
+Routine Transformation::RobotGivesWayTo(Ref<GameObject> Transformation::*inBetween,
+                                        Routine (Transformation::*arrival)()) {
+    co_await NextFrame();
+    KitCameraCloseUp();
+    SetActive(Robot, false);
+    ShowInBetween(this->*inBetween, Robot);
+    StartRoutine((this->*arrival)());
 }
 
 void Transformation::FormAppears(const Ref<GameObject>& form, const Ref<GameObject>& formCamera,

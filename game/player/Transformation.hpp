@@ -131,6 +131,9 @@ private:
     // The first steps of a return to the robot from the car or the tank, then the robot's arrival.
     Routine VehicleToRobot(Routine (Transformation::*arrival)());
     Routine RobotArrives(Ref<GameObject> inBetween, Ref<GameObject> vehicleButtons);
+    // In the next frame the robot is hidden and the in-between model of a flying
+    // form or the bike is shown in its place; then `arrival` starts.
+    Routine RobotGivesWayTo(Ref<GameObject> Transformation::*inBetween, Routine (Transformation::*arrival)());
     // A flying form or the bike arrives where the robot stood.
     void FormAppears(const Ref<GameObject>& form, const Ref<GameObject>& formCamera, const Ref<GameObject>& inBetween,
                      const Ref<GameObject>& formCanvas, bool lift);
