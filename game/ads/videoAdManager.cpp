@@ -5,6 +5,7 @@
 #include "engine/store/store.hpp"
 #include "game/ads/RewardedVideo.hpp"
 #include "game/ads/ad_calls.hpp"
+#include "game/state/GameData.hpp"
 #include "game/state/GameHandler.hpp"
 #include "kit/ads/ad_network_b.hpp"
 
@@ -39,7 +40,7 @@ void GrantVideoReward(Game& game, const std::string& key, int amount) {
             game.log().Warning("a revive reward with no mission to revive in");
         kind = "Normal";
     } else {
-        game.store().SetInt(key, game.store().GetInt(key, 0) + amount);
+        game.store().SetInt(key, Saturate(std::int64_t{game.store().GetInt(key, 0)} + amount));
     }
 }
 

@@ -35,6 +35,8 @@ constexpr float kPausedTimeScale = 0.000001f;  // not 0: the pause keeps the clo
 constexpr int kFullHealth = 120;
 constexpr int kCoinsPerKill = 100;
 
+int KillReward(int kills) { return Saturate(std::int64_t{kCoinsPerKill} * kills); }
+
 void SetHealth(GameObject* object, int value) {
     if (HealthStatus* health = object ? HealthStatus::Of(*object) : nullptr) health->SetHealth(value);
 }
@@ -46,6 +48,8 @@ void PointMiniMapAt(const Ref<GameObject>& map, const Ref<GameObject>& target) {
 }  // namespace
 
 GameHandlerShared& GameHandler::shared() const { return game().Shared<GameHandlerShared>(); }
+
+int GameHandler::LevelIndex() const { return Saturate(std::int64_t{level_} - 1); }
 
 void GameHandler::Start() {
     GameHandlerShared& s = shared();
@@ -62,7 +66,7 @@ void GameHandler::Start() {
     Player = Pick(Players, robot);
     bike = Pick(bikes, robot);
     SetActive(Player, true);
-    SetActive(Pick(Levels, level_ - 1), true);
+    SetActive(Pick(Levels, LevelIndex()), true);
     Profile = Pick(player_profile, robot);
 
     s.NOK = 0;
@@ -74,7 +78,7 @@ void GameHandler::Start() {
     if (M_f) M_f->Stop();
     SetActive(Touch_Control, false);
 
-    Cutscene = Pick(CutScenes, level_ - 1);
+    Cutscene = Pick(CutScenes, LevelIndex());
     SetActive(Cutscene, true);
     SetActive(CutsceneCamera, true);
     SetActive(CutSceneCanvas, true);
@@ -272,9 +276,8 @@ Routine GameHandler::Victory() {
     SetActive(Mc_P_car, false);
     SetActive(Mc_AnimText, false);
     SetActive(After_mc, false);
-    const int reward = kCoinsPerKill * shared().NOK;
-    GameData data(store());
-    data.SetCoins(data.Coins() + reward);
+    const int reward = KillReward(shared().NOK);
+    GameData(store()).AddCoins(reward);
     if (CompleteScore) CompleteScore->text = std::to_string(reward);
 }
 
@@ -284,10 +287,9 @@ void GameHandler::Real_Double_Coins() {
 }
 
 void GameHandler::Real_Double_Coinss() {
-    const int reward = kCoinsPerKill * shared().NOK;
-    GameData data(store());
-    data.SetCoins(data.Coins() + reward);
-    if (CompleteScore) CompleteScore->text = std::to_string(2 * reward);
+    const int reward = KillReward(shared().NOK);
+    GameData(store()).AddCoins(reward);
+    if (CompleteScore) CompleteScore->text = std::to_string(Saturate(std::int64_t{2} * reward));
     if (DoubleCoin_Btn) DoubleCoin_Btn->interactable = false;
 }
 
@@ -295,9 +297,8 @@ void GameHandler::CancelDoubleCoins() {
     if (M_C) M_C->Play();
     SetActive(wacthAds_pnl, false);
     game().time().timeScale = 1;
-    const int reward = kCoinsPerKill * shared().NOK;
-    GameData data(store());
-    data.SetCoins(data.Coins() + reward);
+    const int reward = KillReward(shared().NOK);
+    GameData(store()).AddCoins(reward);
     if (CompleteScore) CompleteScore->text = std::to_string(reward);
 }
 
