@@ -4,26 +4,44 @@
 
 namespace ms {
 
-void RegisterPhysicsTypes(Registry& registry);
+void RegisterCollider(Registry& registry);
+void RegisterBoxCollider(Registry& registry);
+void RegisterSphereCollider(Registry& registry);
+void RegisterCapsuleCollider(Registry& registry);
+void RegisterRigidbody(Registry& registry);
 void RegisterRenderTypes(Registry& registry);
 void RegisterAnimTypes(Registry& registry);
 void RegisterAudioTypes(Registry& registry);
 void RegisterParticleTypes(Registry& registry);
-void RegisterUiTypes(Registry& registry);
+void RegisterCanvas(Registry& registry);
+void RegisterRectTransform(Registry& registry);
+void RegisterText(Registry& registry);
+void RegisterImage(Registry& registry);
+void RegisterButton(Registry& registry);
+void RegisterInputField(Registry& registry);
+void RegisterScrollView(Registry& registry);
 void RegisterTouchControls(Registry& registry);
-void RegisterDemoCounter(Registry& registry);
 
 namespace {
 
 void RegisterAll(Registry& registry) {
-    RegisterPhysicsTypes(registry);
+    RegisterCollider(registry);
+    RegisterBoxCollider(registry);
+    RegisterSphereCollider(registry);
+    RegisterCapsuleCollider(registry);
+    RegisterRigidbody(registry);
     RegisterRenderTypes(registry);
     RegisterAnimTypes(registry);
     RegisterAudioTypes(registry);
     RegisterParticleTypes(registry);
-    RegisterUiTypes(registry);
+    RegisterCanvas(registry);
+    RegisterRectTransform(registry);
+    RegisterText(registry);
+    RegisterImage(registry);
+    RegisterButton(registry);
+    RegisterInputField(registry);
+    RegisterScrollView(registry);
     RegisterTouchControls(registry);
-    RegisterDemoCounter(registry);
 }
 
 }  // namespace

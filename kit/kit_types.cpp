@@ -14,8 +14,14 @@ void RegisterCharacterMotor(Registry& registry);
 void RegisterDialogueEvent(Registry& registry);
 void RegisterDialogueLines(Registry& registry);
 void RegisterKitTypewriter(Registry& registry);
-void RegisterVehicleTypes(Registry& registry);
+void RegisterCarController(Registry& registry);
+void RegisterBikeController(Registry& registry);
+void RegisterCarCamera(Registry& registry);
+void RegisterBikeCamera(Registry& registry);
+void RegisterDroneController(Registry& registry);
+void RegisterFlightCamera(Registry& registry);
 void RegisterMiniMap(Registry& registry);
+void RegisterMiniMapMarker(Registry& registry);
 void RegisterAdSettings(Registry& registry);
 void RegisterAdOverlay(Registry& registry);
 
@@ -32,8 +38,14 @@ void RegisterAll(Registry& registry) {
     RegisterDialogueEvent(registry);
     RegisterDialogueLines(registry);
     RegisterKitTypewriter(registry);
-    RegisterVehicleTypes(registry);
+    RegisterCarController(registry);
+    RegisterBikeController(registry);
+    RegisterCarCamera(registry);
+    RegisterBikeCamera(registry);
+    RegisterDroneController(registry);
+    RegisterFlightCamera(registry);
     RegisterMiniMap(registry);
+    RegisterMiniMapMarker(registry);
     RegisterAdSettings(registry);
     RegisterAdOverlay(registry);
 }

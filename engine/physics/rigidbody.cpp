@@ -1,5 +1,6 @@
 #include "engine/physics/rigidbody.hpp"
 
+#include "engine/content/registry.hpp"
 #include "engine/physics/physics_backend.hpp"
 
 namespace ms {
@@ -16,5 +17,15 @@ bool Rigidbody::IsSleeping() const { return Backend::IsSleeping(*this); }
 void Rigidbody::WakeUp() { Backend::WakeUp(*this); }
 void Rigidbody::OnEnable() { Backend::Enable(*this); }
 void Rigidbody::OnDisable() { Backend::Disable(*this); }
+
+void RegisterRigidbody(Registry& registry) {
+    registry.Class<Rigidbody>("Rigidbody")
+        .Field("mass", &Rigidbody::mass)
+        .Field("drag", &Rigidbody::drag)
+        .Field("angularDrag", &Rigidbody::angularDrag)
+        .Field("useGravity", &Rigidbody::useGravity)
+        .Field("isKinematic", &Rigidbody::isKinematic)
+        .Field("freezeRotation", &Rigidbody::freezeRotation);
+}
 
 }  // namespace ms

@@ -69,4 +69,13 @@ void Button::Click() {
     }
 }
 
+void RegisterButton(Registry& registry) {
+    // onClick is read by the content loader itself: its entries are objects, which no field value can be.
+    registry.Class<Button>("Button")
+        .Field("interactable", &Button::interactable);
+    ComponentTypeOf<Button>().remappers.push_back([](Component& c, const RefRemap& remap) {
+        for (ClickBinding& b : static_cast<Button&>(c).onClick) FieldCodec<Ref<GameObject>>::Remap(b.target, remap);
+    });
+}
+
 }  // namespace ms

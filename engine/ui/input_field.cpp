@@ -2,6 +2,8 @@
 
 #include <cstddef>
 
+#include "engine/content/registry.hpp"
+
 namespace ms {
 namespace {
 
@@ -37,6 +39,18 @@ void InputField::Backspace() {
 
 void InputField::LateUpdate() {
     if (textComponent) textComponent->text = text.empty() ? placeholder : text;
+}
+
+void RegisterInputField(Registry& registry) {
+    registry.Class<InputField>("InputField")
+        .Field("text", &InputField::text)
+        .Field("placeholder", &InputField::placeholder)
+        .Field("characterLimit", &InputField::characterLimit)
+        .Field("interactable", &InputField::interactable)
+        .Field("textComponent", &InputField::textComponent)
+        .Op("Focus", &InputField::Focus)
+        .Op("EndEdit", &InputField::EndEdit)
+        .Op("Type", &InputField::Type);
 }
 
 }  // namespace ms

@@ -1,5 +1,6 @@
 #include "game/ads/DemoScript.hpp"
 
+#include "engine/content/registry.hpp"
 #include "engine/core/game.hpp"
 #include "game/ads/InterstitialRewarded.hpp"
 #include "game/ads/ad_calls.hpp"
@@ -39,6 +40,16 @@ void DemoScript::CallNetworkRewardedAd() {
 void DemoScript::Ads_Implementation() {
     ShowInterstitial(game());
     ShowRewardedVideo(game());
+}
+
+void RegisterDemoScript(Registry& registry) {
+    registry.Class<DemoScript>("DemoScript")
+        .Op("CallInterstitialAd", &DemoScript::CallInterstitialAd)
+        .Op("CallRewardedAd", &DemoScript::CallRewardedAd)
+        .Op("CallRewardedInterstitialAd", &DemoScript::CallRewardedInterstitialAd)
+        .Op("CallNetworkAd", &DemoScript::CallNetworkAd)
+        .Op("CallNetworkRewardedAd", &DemoScript::CallNetworkRewardedAd)
+        .Op("Ads_Implementation", &DemoScript::Ads_Implementation);
 }
 
 }  // namespace ms

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/content/registry.hpp"
 #include "engine/core/game.hpp"
 #include "game/ads/videoAdManager.hpp"
 #include "kit/ads/ad_network_a.hpp"
@@ -39,6 +40,16 @@ void RewardedVideo::RequestRewardBasedVideo() { AdNetworkA::Of(game()).LoadRewar
 
 void RewardedVideo::ShowRewardedVideo() {
     if (auto* network = GetComponent<videoAdManager>()) network->ShowRewardedAd();
+}
+
+void RegisterRewardedVideo(Registry& registry) {
+    registry.Class<RewardedVideo>("RewardedVideo")
+        .Field("AdUnit", &RewardedVideo::AdUnit)
+        .Field("RewardPlayerPreference", &RewardedVideo::RewardPlayerPreference)
+        .Field("AmountOfReward", &RewardedVideo::AmountOfReward)
+        .Op("ShowRewardedVideo", &RewardedVideo::ShowRewardedVideo);
+    registry.Shared<RewardedVideoShared>("RewardedVideo")
+        .Field("Reward_Check", &RewardedVideoShared::Reward_Check);
 }
 
 }  // namespace ms

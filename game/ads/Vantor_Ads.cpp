@@ -1,8 +1,9 @@
 #include "game/ads/Vantor_Ads.hpp"
 
+#include "engine/content/registry.hpp"
 #include "engine/core/game.hpp"
 #include "game/promo/CallForData.hpp"
-#include "game/state/open_page.hpp"
+#include "game/state/Pages.hpp"
 
 namespace ms {
 
@@ -35,6 +36,19 @@ void Vantor_Ads::InstallNow() {
 void Vantor_Ads::Cross() {
     if (interstitialPanel) interstitialPanel->SetActive(false);
     if (CrossButton) CrossButton->SetActive(false);
+}
+
+void RegisterVantor_Ads(Registry& registry) {
+    registry.Class<Vantor_Ads>("Vantor_Ads")
+        .Field("count", &Vantor_Ads::count)
+        .Field("GameLink", &Vantor_Ads::GameLink)
+        .Field("MainImage", &Vantor_Ads::MainImage)
+        .Field("Name", &Vantor_Ads::Name)
+        .Field("interstitialPanel", &Vantor_Ads::interstitialPanel)
+        .Field("CrossButton", &Vantor_Ads::CrossButton)
+        .Op("ShowInterstitial", &Vantor_Ads::ShowInterstitial)
+        .Op("InstallNow", &Vantor_Ads::InstallNow)
+        .Op("Cross", &Vantor_Ads::Cross);
 }
 
 }  // namespace ms

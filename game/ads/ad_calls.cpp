@@ -5,6 +5,7 @@
 #include "game/ads/BigBannerAd.hpp"
 #include "game/ads/InterstitialAds.hpp"
 #include "game/ads/RewardedVideo.hpp"
+#include "game/ads/Vantor_Ads.hpp"
 
 namespace ms {
 namespace {
@@ -28,6 +29,9 @@ void HideBigBanner(Game& game) {
 }
 void ShowRewardedVideo(Game& game) {
     if (auto* video = OnObject<RewardedVideo>(game, "AdsManager")) video->ShowRewardedVideo();
+}
+void ShowCrossPromotion(Game& game) {
+    if (auto* promo = OnObject<Vantor_Ads>(game, "Interstitial")) promo->ShowInterstitial();
 }
 void StopTopBanners(Game& game) { game.Shared<BannerAdShared>().showBanner = false; }
 

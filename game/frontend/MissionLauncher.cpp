@@ -6,6 +6,7 @@
 #include "engine/content/registry.hpp"
 #include "engine/core/game.hpp"
 #include "engine/store/store.hpp"
+#include "game/state/GameData.hpp"
 
 namespace ms {
 
@@ -13,6 +14,10 @@ void MissionLauncher::Start() {
     SetLevel(store().GetInt("CurrentLevel", level));
     SetRobot(store().GetInt("CurrentItemInPlay", robot));
 }
+
+// In 64 bits: a level or robot set from outside may be anywhere in int.
+void MissionLauncher::PreviousLevel() { SetLevel(Saturate((std::int64_t{level} + kLevels - 2) % kLevels + 1)); }
+void MissionLauncher::NextRobot() { SetRobot(Saturate((std::int64_t{robot} + 1) % kRobots)); }
 
 void MissionLauncher::SetLevel(int value) {
     level = std::clamp(value, 1, kLevels);
@@ -26,7 +31,7 @@ void MissionLauncher::SetRobot(int value) {
 
 void MissionLauncher::Show() {
     if (levelText) levelText->text = "Level " + std::to_string(level);
-    if (robotText) robotText->text = "Robot " + std::to_string(robot + 1);
+    if (robotText) robotText->text = "Robot " + std::to_string(Saturate(std::int64_t{robot} + 1));
 }
 
 void MissionLauncher::Play() {

@@ -15,8 +15,8 @@ public:
     Ref<Text> levelText, robotText;
 
     void NextLevel() { SetLevel(level % kLevels + 1); }
-    void PreviousLevel() { SetLevel((level + kLevels - 2) % kLevels + 1); }
-    void NextRobot() { SetRobot((robot + 1) % kRobots); }
+    void PreviousLevel();
+    void NextRobot();
     void Play();
 
     void Start() override;

@@ -17,9 +17,21 @@
 #include "engine/core/ref.hpp"
 #include "engine/core/routine.hpp"
 #include "engine/ui/text.hpp"
-#include "game/player/AttacksShared.hpp"
 
 namespace ms {
+
+// The attack controller's class-level power counters. Set again when the
+// mission scene starts; a revive in robot form refills them.
+struct AttacksShared {
+    int count = 3;             // robot special attacks
+    int Power_Count = 1;       // robot power
+    int Bike_Power_Count = 3;
+    int JET_Power_Count = 3;   // drone missiles
+    int UFO_Power_Count = 3;
+    int count_TAnk = 3;
+
+    void Refill() { *this = AttacksShared{}; }
+};
 
 class Attacks : public Behaviour {
 public:
@@ -84,11 +96,10 @@ public:
     // The points and their tags, for the per-frame look-up.
     struct TaggedPoint {
         Ref<GameObject> Attacks::*field;
-        const char* name;  // the field's registered name
         const char* tag;
     };
     static const std::vector<TaggedPoint>& TaggedPoints();
-    // One row of the special attacks' table (Attacks_specials.cpp).
+    // One row of the special attacks' table.
     struct SpecialAttack;
 
 private:

@@ -19,10 +19,19 @@
 #include "engine/core/ref.hpp"
 #include "engine/core/routine.hpp"
 #include "engine/ui/image.hpp"
-#include "game/player/TransformationShared.hpp"
 #include "kit/minimap/mini_map.hpp"
 
 namespace ms {
+
+// Form numbers of vehicleNumber.
+enum FormNumber : int { kFormRobot = 0, kFormCar = 1, kFormTank = 2, kFormUfo = 5, kFormBike = 6, kFormDrone = 8 };
+
+// The form controller's class-level fields: the player's current form and the
+// robot that plays. Set again when the mission scene starts.
+struct TransformationShared {
+    int vehicleNumber = kFormRobot;
+    int player_number = 0;
+};
 
 class Transformation : public Behaviour {
 public:
@@ -122,6 +131,9 @@ private:
     // The first steps of a return to the robot from the car or the tank, then the robot's arrival.
     Routine VehicleToRobot(Routine (Transformation::*arrival)());
     Routine RobotArrives(Ref<GameObject> inBetween, Ref<GameObject> vehicleButtons);
+    // In the next frame the robot is hidden and the in-between model of a flying
+    // form or the bike is shown in its place; then `arrival` starts.
+    Routine RobotGivesWayTo(Ref<GameObject> Transformation::*inBetween, Routine (Transformation::*arrival)());
     // A flying form or the bike arrives where the robot stood.
     void FormAppears(const Ref<GameObject>& form, const Ref<GameObject>& formCamera, const Ref<GameObject>& inBetween,
                      const Ref<GameObject>& formCanvas, bool lift);

@@ -9,4 +9,6 @@ void GameData::SetCoins(int value) {
     coins = value;
 }
 
+void GameData::AddCoins(int amount) { SetCoins(Saturate(std::int64_t{Coins()} + amount)); }
+
 }  // namespace ms

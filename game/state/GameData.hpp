@@ -1,6 +1,9 @@
 #pragma once
 // The coin balance as the game sees it. The store is the truth: the balance
 // lives under "Score", and Coins() always reads it from there.
+#include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <string_view>
 
 #include "engine/store/store.hpp"
@@ -8,6 +11,14 @@
 namespace ms {
 
 inline constexpr std::string_view kCoinsKey = "Score";
+
+// Coin and level arithmetic is done in 64 bits and brought back to int here,
+// held at the ends of the range instead of wrapping:
+// Saturate(std::int64_t{coins} + reward).
+constexpr int Saturate(std::int64_t value) {
+    return static_cast<int>(std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(),
+                                                     std::numeric_limits<int>::max()));
+}
 
 class GameData {
 public:
@@ -18,6 +29,8 @@ public:
 
     int Coins() const;
     void SetCoins(int value);
+    // Adds `amount` (or takes it, when negative), held within int.
+    void AddCoins(int amount);
 
 private:
     Store* store_;

@@ -101,6 +101,8 @@ private:
     void EndCutscene();
     void OpenRevivePanel();
     void LevelSpecificFrame();
+    // The entry of the per-level lists for "CurrentLevel".
+    int LevelIndex() const;
     int level_ = 0;  // "CurrentLevel" at start
 };
 

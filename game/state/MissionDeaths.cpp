@@ -2,6 +2,7 @@
 
 #include "engine/core/game.hpp"
 #include "game/missions/OneByOne.hpp"
+#include "game/state/GameData.hpp"
 #include "game/state/GameHandler.hpp"
 #include "kit/character/character_events.hpp"
 #include "kit/character/health_status.hpp"
@@ -22,7 +23,7 @@ void MissionDeaths::OnDeath(HealthStatus& dying) {
         mission.Kill_Check = true;
         game.Shared<OneByOneShared>().condition = true;
         if (!dying.death_check) {
-            mission.NOK += 1;
+            mission.NOK = Saturate(std::int64_t{mission.NOK} + 1);
             dying.death_check = true;
         }
         game.Destroy(object);

@@ -23,7 +23,8 @@ void RegisterLevelSetting(Registry& registry) {
         .Field("enemies", &level_setting::enemies)
         .Field("Position", &level_setting::Position)
         .Field("Player", &level_setting::Player);
-    registry.Shared<level_settingShared>("level_setting").Field("enemies_count", &level_settingShared::enemies_count);
+    registry.Shared<level_settingShared>("level_setting")
+        .Field("enemies_count", &level_settingShared::enemies_count);
 }
 
 }  // namespace ms

@@ -3,7 +3,7 @@
 // rectangle at the bottom left), interstitials, rewarded interstitials and a
 // rewarded-video service with events. Loads report after a short real-time
 // delay; whether they fill and how a shown video ends come from the ad
-// settings (kit/ads/ad_types.hpp). No network traffic.
+// settings (kit/ads/ad_settings.hpp). No network traffic.
 #include <functional>
 #include <memory>
 #include <string>
@@ -13,6 +13,7 @@
 
 namespace ms {
 
+class Game;
 class GameObject;
 
 class AdNetworkA {

@@ -9,6 +9,8 @@
 
 namespace ms {
 
+class Game;
+
 class AdNetworkB {
 public:
     static constexpr const char* kInterstitialPlacement = "video";

@@ -9,6 +9,7 @@
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/image.hpp"
 #include "kit/ads/ad_clock.hpp"
+#include "kit/ads/ad_settings.hpp"
 
 namespace ms {
 namespace {

@@ -1,10 +1,11 @@
+#include "kit/ads/ad_settings.hpp"
+
 #include <algorithm>
 #include <cctype>
 
 #include "engine/content/registry.hpp"
 #include "engine/content/settings.hpp"
 #include "engine/core/game.hpp"
-#include "kit/ads/ad_types.hpp"
 
 namespace ms {
 

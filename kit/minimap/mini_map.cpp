@@ -37,6 +37,9 @@ void RegisterMiniMap(Registry& registry) {
         .Field("margin", &MiniMap::margin)
         .Field("iconSize", &MiniMap::iconSize)
         .Op("SetTarget", &MiniMap::SetTarget);
+}
+
+void RegisterMiniMapMarker(Registry& registry) {
     registry.Class<MiniMapMarker>("MiniMapMarker")
         .Field("target", &MiniMapMarker::target)
         .Field("icon", &MiniMapMarker::icon)

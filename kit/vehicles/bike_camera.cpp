@@ -1,5 +1,6 @@
 #include "kit/vehicles/bike_camera.hpp"
 
+#include "engine/content/registry.hpp"
 #include "engine/core/time.hpp"
 #include "engine/store/store.hpp"
 #include "kit/vehicles/chase_view.hpp"
@@ -20,6 +21,16 @@ void BikeCamera::LateUpdate() {
     if (!target) return;
     MoveCamera(transform(), ChasePose(target->transform(), height, distance, kLookHeight), smooth,
                time().deltaTime);
+}
+
+void RegisterBikeCamera(Registry& registry) {
+    registry.Class<BikeCamera>("BikeCamera")
+        .Field("target", &BikeCamera::target)
+        .Field("bikes", &BikeCamera::bikes)
+        .Field("height", &BikeCamera::height)
+        .Field("distance", &BikeCamera::distance)
+        .Field("smooth", &BikeCamera::smooth)
+        .Op("SetTarget", &BikeCamera::SetTarget);
 }
 
 }  // namespace ms

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/content/registry.hpp"
 #include "engine/core/game_object.hpp"
 
 namespace ms {
@@ -26,6 +27,13 @@ void BikeController::AfterMove(float steerInput, float dt) {
     lean_ += (wanted - lean_) * (1.0f - std::exp(-leanSpeed * dt));
     // A roll about the forward axis; a negative Z angle tips the top to the right.
     if (model_) model_->transform().localRotation = Quat::Euler(0, 0, -lean_) * modelRest_;
+}
+
+void RegisterBikeController(Registry& registry) {
+    GroundVehicleFields(registry.Class<BikeController>("BikeController"))
+        .Field("leanAngle", &BikeController::leanAngle)
+        .Field("leanSpeed", &BikeController::leanSpeed)
+        .ReadOnly("lean", &BikeController::lean);
 }
 
 }  // namespace ms

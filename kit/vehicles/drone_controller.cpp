@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/content/registry.hpp"
 #include "engine/core/game.hpp"
 #include "engine/input/input.hpp"
 #include "kit/vehicles/vehicle_probe.hpp"
@@ -75,6 +76,29 @@ void DroneController::Update() {
     }
     self.SetPosition(position);
     Bob();
+}
+
+void RegisterDroneController(Registry& registry) {
+    registry.Class<DroneController>("DroneController")
+        .Field("forwardSpeed", &DroneController::forwardSpeed)
+        .Field("turnSpeed", &DroneController::turnSpeed)
+        .Field("climbSpeed", &DroneController::climbSpeed)
+        .Field("acceleration", &DroneController::acceleration)
+        .Field("minHeight", &DroneController::minHeight)
+        .Field("bodyRadius", &DroneController::bodyRadius)
+        .Field("hoverAmplitude", &DroneController::hoverAmplitude)
+        .Field("hoverFrequency", &DroneController::hoverFrequency)
+        .Field("controlEnabled", &DroneController::controlEnabled)
+        .Field("useInput", &DroneController::useInput)
+        .Field("upButton", &DroneController::upButton)
+        .Field("downButton", &DroneController::downButton)
+        .Field("downKey", &DroneController::downKey)
+        .Field("forward", &DroneController::forward)
+        .Field("turn", &DroneController::turn)
+        .ReadOnly("speed", &DroneController::speed)
+        .ReadOnly("climbRate", &DroneController::climbRate)
+        .Op("Up", &DroneController::Up)
+        .Op("Down", &DroneController::Down);
 }
 
 }  // namespace ms

@@ -17,6 +17,9 @@
 
 namespace ms {
 
+template <class T>
+class ClassBuilder;
+
 class GroundVehicle : public Behaviour {
 public:
     static constexpr float kDeadZone = 0.05f;
@@ -63,5 +66,35 @@ private:
     bool blocked_ = false;
     bool brakeHeld_ = false;
 };
+
+// A member of GroundVehicle seen as a member of the registered class T.
+template <class T, class M>
+M T::*AsMemberOf(M GroundVehicle::*member) {
+    return member;
+}
+
+// The driving settings and controls every ground vehicle shares, registered
+// as fields of T (where engine/content/registry.hpp is included).
+template <class T>
+ClassBuilder<T>& GroundVehicleFields(ClassBuilder<T>&& c) {
+    using G = GroundVehicle;
+    c.Field("maxSpeed", AsMemberOf<T>(&G::maxSpeed))
+        .Field("reverseSpeed", AsMemberOf<T>(&G::reverseSpeed))
+        .Field("acceleration", AsMemberOf<T>(&G::acceleration))
+        .Field("brakeDeceleration", AsMemberOf<T>(&G::brakeDeceleration))
+        .Field("drag", AsMemberOf<T>(&G::drag))
+        .Field("steering", AsMemberOf<T>(&G::steering))
+        .Field("stepHeight", AsMemberOf<T>(&G::stepHeight))
+        .Field("gravity", AsMemberOf<T>(&G::gravity))
+        .Field("controlEnabled", AsMemberOf<T>(&G::controlEnabled))
+        .Field("useInput", AsMemberOf<T>(&G::useInput))
+        .Field("brakeButton", AsMemberOf<T>(&G::brakeButton))
+        .Field("throttle", AsMemberOf<T>(&G::throttle))
+        .Field("steer", AsMemberOf<T>(&G::steer))
+        .ReadOnly("speed", AsMemberOf<T>(&G::speed))
+        .ReadOnly("blocked", AsMemberOf<T>(&G::blocked))
+        .Op("SetBrake", AsMemberOf<T>(&G::SetBrake));
+    return c;
+}
 
 }  // namespace ms

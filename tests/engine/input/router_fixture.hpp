@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "engine/content/demo_counter.hpp"
+#include "game/frontend/DemoCounter.hpp"
 #include "engine/core/game.hpp"
 #include "engine/input/input.hpp"
 #include "engine/input/input_router.hpp"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/content/content.hpp"
-#include "engine/content/demo_counter.hpp"
+#include "game/frontend/DemoCounter.hpp"
 #include "engine/core/game.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/text.hpp"

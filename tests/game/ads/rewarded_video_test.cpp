@@ -2,6 +2,7 @@
 // each reward kind, and the first network's video events.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,14 @@ TEST_F(RewardedVideos, AFinishedPlainVideoPaysTheConfiguredAmountAndKeepsTheKind
     EXPECT_EQ(t_.Toasts(), std::vector<std::string>{"Reward is Added"});
     EXPECT_TRUE(t_.Logged("The ad was successfully shown."));
     EXPECT_FALSE(t_.Exists("AdOverlay"));
+}
+
+TEST_F(RewardedVideos, APlainRewardOnANearlyFullBalanceStopsAtTheTop) {
+    constexpr int kMax = std::numeric_limits<int>::max();
+    t_.SetKey("Score", kMax - 10);
+    Start();
+    Watch();
+    EXPECT_EQ(t_.Key("Score"), kMax);
 }
 
 TEST_F(RewardedVideos, TheRewardComesOnlyOnceTheVideoHasPlayed) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
 #include <memory>
 
 #include "engine/core/log.hpp"
@@ -61,6 +63,45 @@ TEST(GameData, TheBalanceOutlivesTheRun) {
     std::unique_ptr<Store> store = OpenStore(file, log);
     EXPECT_EQ(GameData(*store).Coins(), 640);
     EXPECT_TRUE(log.Lines().empty());
+}
+
+constexpr int kMax = std::numeric_limits<int>::max();
+constexpr int kMin = std::numeric_limits<int>::min();
+
+TEST(GameData, SaturateHoldsSumsAndProductsAtTheEndsOfInt) {
+    struct Case {
+        std::int64_t value;
+        int held;
+    };
+    const Case cases[] = {
+        {std::int64_t{2147483600} + 200, kMax},  // a win on a nearly full balance
+        {std::int64_t{kMax} * 100, kMax},        // the reward of a huge kill count
+        {std::int64_t{kMin} - 1, kMin},          // the level before the lowest stored level
+        {std::int64_t{kMin} * 2, kMin},
+        {std::int64_t{kMax}, kMax},
+        {std::int64_t{kMin}, kMin},
+        {std::int64_t{-5} + 3, -2},
+        {0, 0},
+    };
+    for (const Case& c : cases) EXPECT_EQ(Saturate(c.value), c.held) << c.value;
+}
+
+TEST(GameData, AddCoinsNeverWrapsTheBalance) {
+    struct Case {
+        int balance, amount, after;
+    };
+    const Case cases[] = {
+        {2147483600, 200, kMax}, {kMax, 1, kMax}, {kMax, kMax, kMax}, {kMin, -1, kMin},
+        {kMin, kMax, -1},        {50, 700, 750},  {100, -30, 70},
+    };
+    std::unique_ptr<Store> store = OpenMemoryStore();
+    for (const Case& c : cases) {
+        store->SetInt("Score", c.balance);
+        GameData data(*store);
+        data.AddCoins(c.amount);
+        EXPECT_EQ(store->GetInt("Score", 0), c.after) << c.balance << " + " << c.amount;
+        EXPECT_EQ(data.coins, c.after);
+    }
 }
 
 }  // namespace

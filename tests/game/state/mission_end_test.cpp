@@ -2,6 +2,9 @@
 // double coins, the revive panel and both kinds of revive, and failure.
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <string>
+
 #include "engine/core/game.hpp"
 #include "engine/core/transform.hpp"
 #include "engine/testing/harness.hpp"
@@ -85,6 +88,42 @@ TEST_F(MissionEnd, DecliningDoubleCoinsPaysTheShareAgainAndRestartsTheClock) {
     EXPECT_FALSE(t_.Active("/MC/Watch"));
     EXPECT_FLOAT_EQ(t_.TimeScale(), 1);
 }
+
+struct BigWinCase {
+    int balance;
+    int kills;
+    int paid;         // the balance after the win, and after double coins
+    const char* won;  // the win shown on the victory panel
+};
+
+class MissionBigWins : public MissionEnd, public ::testing::WithParamInterface<BigWinCase> {};
+
+TEST_P(MissionBigWins, TheBalanceStopsAtTheTopAndAWinNeverTakesCoins) {
+    const BigWinCase& c = GetParam();
+    t_.SetKey("Score", c.balance);
+    Start();
+    Win(c.kills);
+    t_.Wait(3.1);
+    EXPECT_EQ(t_.Key("Score"), c.paid);
+    EXPECT_EQ(t_.Text("/MC/Score"), c.won);
+    EXPECT_EQ(t_.Text("/HUD/Score"), std::to_string(c.paid));
+
+    t_.Call("GameHandler", "GameHandler.Real_Double_Coinss");
+    EXPECT_EQ(t_.Key("Score"), c.paid);
+    t_.Call("GameHandler", "GameHandler.CancelDoubleCoins");
+    EXPECT_EQ(t_.Key("Score"), c.paid);
+}
+
+constexpr int kMaxCoins = std::numeric_limits<int>::max();
+INSTANTIATE_TEST_SUITE_P(Balances, MissionBigWins,
+                         ::testing::Values(BigWinCase{2147483600, 2, kMaxCoins, "200"},
+                                           BigWinCase{kMaxCoins, 7, kMaxCoins, "700"},
+                                           // 100 coins a kill would be more than an int holds
+                                           BigWinCase{50, 30000000, kMaxCoins, "2147483647"}),
+                         [](const ::testing::TestParamInfo<BigWinCase>& info) {
+                             return "Balance" + std::to_string(info.param.balance) + "Kills" +
+                                    std::to_string(info.param.kills);
+                         });
 
 TEST_F(MissionEnd, LeavingDuringTheVictoryTextKeepsTheWonFlagButPaysNothing) {
     Start();

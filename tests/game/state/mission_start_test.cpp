@@ -2,6 +2,9 @@
 // per-frame HUD and victory check.
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <string>
+
 #include "engine/core/game.hpp"
 #include "engine/testing/harness.hpp"
 #include "tests/game/state/mission_fixture.hpp"
@@ -49,6 +52,16 @@ TEST_F(MissionStart, SwitchesOnTheStoredLevelAndRobotAndPlacesTheRobotAtTheStart
     EXPECT_FALSE(t_.GetShared("GameHandler.condition_checker").AsBool());
 }
 
+TEST_F(MissionStart, AStoredLevelOutsideTheCampaignSwitchesOnNoLevelAndNoCutscene) {
+    for (int level : {std::numeric_limits<int>::min(), 0, 3, std::numeric_limits<int>::max()}) {
+        SCOPED_TRACE(level);
+        Start(level);
+        for (const char* off : {"/Levels/L1", "/Levels/L2", "/Cuts/C1", "/Cuts/C2"}) EXPECT_FALSE(t_.Active(off)) << off;
+        EXPECT_TRUE(t_.Active("/Robots/R0"));
+        EXPECT_TRUE(t_.Active("/CutCam"));
+    }
+}
+
 TEST_F(MissionStart, ALevelWhoseTargetIsZeroCompletesAtTheFirstFrame) {
     Start(2);
     EXPECT_TRUE(t_.GetShared("GameHandler.condition_checker").AsBool());
@@ -82,6 +95,16 @@ TEST_F(MissionStart, EachKillCountsOnceFlashesTheIconAndTheLastOneWinsOnce) {
     EXPECT_EQ(t_.GetField("/Sounds/MC", "AudioSource.timesPlayed").AsNumber(), 1);
     t_.Frames(5);
     EXPECT_EQ(t_.GetField("/Sounds/MC", "AudioSource.timesPlayed").AsNumber(), 1);  // once
+}
+
+TEST_F(MissionStart, AKillOnAFullCounterKeepsItAtTheTop) {
+    constexpr int kMax = std::numeric_limits<int>::max();
+    Start(1);
+    t_.SetShared("GameHandler.NOK", kMax);
+    t_.Kill("/Levels/L1/E1");
+    t_.Frames(1);
+    EXPECT_EQ(NOK(), kMax);
+    EXPECT_EQ(t_.Text("/HUD/Kills"), std::to_string(kMax));
 }
 
 TEST_F(MissionStart, ACounterThatJumpsPastTheTargetNeverCompletes) {

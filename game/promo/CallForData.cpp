@@ -1,10 +1,10 @@
-// The promotion client's class-level fields, as scenarios see them.
-#include "engine/content/registry.hpp"
 #include "game/promo/CallForData.hpp"
+
+#include "engine/content/registry.hpp"
 
 namespace ms {
 
-void RegisterPromoShared(Registry& registry) {
+void RegisterCallForData(Registry& registry) {
     registry.Shared<CallForDataShared>("CallForData")
         .Field("Fetched", &CallForDataShared::Fetched)
         .Field("InterstitialAdsCP", &CallForDataShared::InterstitialAdsCP)

@@ -1,9 +1,11 @@
-// The second network's placements and what a finished rewarded video grants.
+#include "game/ads/videoAdManager.hpp"
+
+#include "engine/content/registry.hpp"
 #include "engine/core/game.hpp"
 #include "engine/store/store.hpp"
 #include "game/ads/RewardedVideo.hpp"
-#include "game/ads/Vantor_Ads.hpp"
-#include "game/ads/videoAdManager.hpp"
+#include "game/ads/ad_calls.hpp"
+#include "game/state/GameData.hpp"
 #include "game/state/GameHandler.hpp"
 #include "kit/ads/ad_network_b.hpp"
 
@@ -17,11 +19,6 @@ constexpr const char* kFailedLog = "The ad failed to be shown.";
 GameHandler* MissionController(Game& game) {
     GameObject* holder = game.Find("GameHandler");
     return holder ? holder->GetComponent<GameHandler>() : nullptr;
-}
-
-void ShowCrossPromotion(Game& game) {
-    if (GameObject* holder = game.Find("Interstitial"))
-        if (auto* promo = holder->GetComponent<Vantor_Ads>()) promo->ShowInterstitial();
 }
 
 }  // namespace
@@ -43,7 +40,7 @@ void GrantVideoReward(Game& game, const std::string& key, int amount) {
             game.log().Warning("a revive reward with no mission to revive in");
         kind = "Normal";
     } else {
-        game.store().SetInt(key, game.store().GetInt(key, 0) + amount);
+        game.store().SetInt(key, Saturate(std::int64_t{game.store().GetInt(key, 0)} + amount));
     }
 }
 
@@ -101,6 +98,20 @@ void videoAdManager::ShowRewardedAd_withoutReward() {
     AdNetworkB::Of(g).Show(AdNetworkB::kRewardedPlacement, [&g](AdResult result) {
         g.log().Info(result == AdResult::Finished ? kSuccessLog : result == AdResult::Skipped ? kSkippedLog : kFailedLog);
     });
+}
+
+void RegisterVideoAdManager(Registry& registry) {
+    registry.Class<videoAdManager>("videoAdManager")
+        .Field("NetworkGameId", &videoAdManager::NetworkGameId)
+        .Field("RewardPlayerPreference", &videoAdManager::RewardPlayerPreference)
+        .Field("AmountOfReward", &videoAdManager::AmountOfReward)
+        .ReadOnly("networkVideoReady", &videoAdManager::CheckNetworkVideo)
+        .ReadOnly("networkRewardedVideoReady", &videoAdManager::CheckNetworkRewardedVideo)
+        .Op("ShowAd", &videoAdManager::ShowAd)
+        .Op("ShowRewardedAd", &videoAdManager::ShowRewardedAd)
+        .Op("ShowRewardedAd_withoutReward", &videoAdManager::ShowRewardedAd_withoutReward)
+        .Op("CheckNetworkVideo", &videoAdManager::CheckNetworkVideo)
+        .Op("CheckNetworkRewardedVideo", &videoAdManager::CheckNetworkRewardedVideo);
 }
 
 }  // namespace ms

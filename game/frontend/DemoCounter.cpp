@@ -1,4 +1,4 @@
-#include "engine/content/demo_counter.hpp"
+#include "game/frontend/DemoCounter.hpp"
 
 #include <string>
 

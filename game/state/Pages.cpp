@@ -1,4 +1,4 @@
-#include "game/state/open_page.hpp"
+#include "game/state/Pages.hpp"
 
 #include "engine/content/registry.hpp"
 #include "engine/content/settings.hpp"
@@ -14,6 +14,9 @@ void OpenPage(Game& game, const std::string& url) {
     if (game.settings().GetBool("platform.open_urls", false)) OpenUrl(url, game.log());
 }
 
-void RegisterPages(Registry& registry) { registry.Shared<PagesShared>("Pages").Field("opened", &PagesShared::opened); }
+void RegisterPages(Registry& registry) {
+    registry.Shared<PagesShared>("Pages")
+        .Field("opened", &PagesShared::opened);
+}
 
 }  // namespace ms
