@@ -303,9 +303,9 @@ Attempt ClaimFile(Attempt attempt, const fs::path& file, Clock::time_point deadl
         }
         while (::flock(handle.fd(), LOCK_EX | LOCK_NB) != 0) {
             if (errno == EINTR) continue;
-            if (errno != EWOULDBLOCK)
-                return Verdicted(std::move(attempt), Verdict::Trouble,
-                                 fmt::format("cannot be locked ({})", std::strerror(errno)));
+            // A file system without such locks: SQLite's own locking still
+            // keeps a second run from writing.
+            if (errno != EWOULDBLOCK) break;
             if (Clock::now() >= deadline)
                 return Verdicted(std::move(attempt), Verdict::InUse, "is in use by another run of the game");
             std::this_thread::sleep_for(kClaimRetry);
@@ -533,7 +533,10 @@ void SqliteStore::SetString(std::string_view key, std::string_view value) {
     connection_->Write(key, [&](sqlite3_stmt* statement) { return BindText(statement, 2, value); });
 }
 
-bool SqliteStore::InMemory() const { return connection_->file.empty(); }
+bool SqliteStore::InMemory() const {
+    std::lock_guard lock(connection_->mutex);
+    return connection_->file.empty();
+}
 
 fs::path DefaultDataDir() {
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg && fs::path(xdg).is_absolute())

@@ -6,6 +6,7 @@
 // that file modes bind.
 #include <gtest/gtest.h>
 
+#include <sqlite3.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 
@@ -263,6 +264,67 @@ TEST(StoreTrouble, TheFileIsKeptTheRunGoesOnInMemoryAndTheNextRunFindsEveryValue
         EXPECT_EQ(next.landed, std::vector<bool>(kRunWrites.size(), true));
         EXPECT_EQ(DamagedFiles(folder), std::vector<std::string>{});
     }
+}
+
+// Another program (the sqlite3 shell, say) in the middle of a write to the
+// file: the run waits a moment, then leaves the file to it.
+TEST(StoreTrouble, AFileAnotherProgramIsWritingIsLeftToIt) {
+    TempDir folder;
+    const fs::path file = folder.path() / kStoreFileName;
+    {
+        Log log;
+        log.SetEcho(false);
+        OpenStore(file, log)->SetInt("Score", 1200);
+    }
+    int ready[2];
+    int release[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    ASSERT_EQ(::pipe(release), 0);
+    const pid_t other = ::fork();
+    ASSERT_GE(other, 0);
+    if (other == 0) {
+        ::close(ready[0]);
+        ::close(release[1]);
+        sqlite3* db = nullptr;
+        int rc = sqlite3_open(file.c_str(), &db);
+        if (rc == SQLITE_OK)
+            rc = sqlite3_exec(db, "BEGIN EXCLUSIVE; UPDATE progress SET value = 1300 WHERE key = 'Score'", nullptr,
+                              nullptr, nullptr);
+        const char began = rc == SQLITE_OK ? 'y' : 'n';
+        if (::write(ready[1], &began, 1) != 1) ::_exit(1);
+        char go;
+        while (::read(release[0], &go, 1) < 0 && errno == EINTR) {}
+        rc = sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+        sqlite3_close(db);
+        ::_exit(rc == SQLITE_OK ? 0 : 1);
+    }
+    ::close(ready[1]);
+    ::close(release[0]);
+    char began = 0;
+    ASSERT_EQ(::read(ready[0], &began, 1), 1);
+    ::close(ready[0]);
+    ASSERT_EQ(began, 'y');
+
+    Log log;
+    log.SetEcho(false);
+    std::unique_ptr<Store> store = OpenStore(file, log);
+    ASSERT_EQ(log.Lines().size(), 1u);
+    const std::string& line = log.Lines()[0].text;
+    EXPECT_NE(line.find(file.string()), std::string::npos) << line;
+    EXPECT_NE(line.find("another program"), std::string::npos) << line;
+    EXPECT_TRUE(IsInMemory(*store));
+    store->SetInt("Score", 5);
+    EXPECT_EQ(store->GetInt("Score"), 5);
+    store.reset();
+    ::close(release[1]);
+    const int status = test::WaitFor(other);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+
+    Log next;
+    next.SetEcho(false);
+    EXPECT_EQ(OpenStore(file, next)->GetInt("Score"), 1300);
+    EXPECT_TRUE(next.Lines().empty());
+    EXPECT_EQ(DamagedFiles(folder.path()), std::vector<std::string>{});
 }
 
 // Both runs wait on one pipe and start when it closes; each reports whether
