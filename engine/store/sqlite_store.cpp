@@ -228,6 +228,7 @@ struct SqliteStore::Connection {
         if (!db || PrepareStatements(db, &read, &write) != SQLITE_OK) {
             log->Error(fmt::format("Could not save '{}' to the progress store {} ({}), nor create one in memory", key,
                                    file.string(), why));
+            file.clear();
             return false;
         }
         log->Error(fmt::format(
