@@ -1,8 +1,12 @@
 #pragma once
 // The progress store on disk: one SQLite file per player. OpenStore never
-// fails: a damaged file is moved aside (never deleted) and a fresh store
-// started, and when no file can be written at all the values live in memory
-// for the run. Game code sees only ms::Store; SQLite stays inside the .cpp.
+// fails. A file that SQLite finds is no store (not a database, corrupt, or
+// another program's) is moved aside, never deleted, and a fresh store started.
+// Any other trouble (a read-only or unreadable file or folder, a full disk, an
+// I/O error, another run of the game holding the file) leaves the file as it
+// is and the values live in memory for the run, said in one log line; so does
+// a file that stops taking writes during the run. Game code sees only
+// ms::Store; SQLite stays inside the .cpp.
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -20,8 +24,9 @@ inline constexpr std::string_view kStoreFileName = "progress.db";
 // $HOME/.local/share/mechshift, else ./mechshift-data.
 std::filesystem::path DefaultDataDir();
 
-// Opens (or creates, with its folder) the store at `file`. Problems are
-// written to `log`, which must outlive the store.
+// Opens (or creates, with its folder) the store at `file`, which this run
+// then holds until the store goes: one run of the game at a time owns it.
+// Problems are written to `log`, which must outlive the store.
 std::unique_ptr<Store> OpenStore(const std::filesystem::path& file, Log& log);
 
 // Deletes the store at `file` with the journal files beside it (a fresh start).
@@ -47,7 +52,7 @@ public:
     void SetString(std::string_view key, std::string_view value) override;
 
     // True when the values last only for this run (a memory store, or the
-    // fallback after the file could not be used).
+    // fallback after the file could not be used or stopped taking writes).
     bool InMemory() const;
 
 private:
