@@ -2,12 +2,13 @@
 
 #include <charconv>
 #include <cmath>
-#include <fstream>
 #include <limits>
-#include <sstream>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/content/json_depth.hpp"
+#include "engine/core/bounded_file.hpp"
+#include "engine/core/input_limits.hpp"
 #include "engine/core/log.hpp"
 
 namespace ms {
@@ -47,16 +48,18 @@ bool ParseWhole(std::string_view text, T& out) {
 }  // namespace
 
 bool Settings::LoadFile(const std::filesystem::path& file, Log& log) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        log.Error("settings: cannot read " + file.string());
+    std::string text, why;
+    if (!ReadBoundedFile(file, limits::kMaxContentFileBytes, text, why)) {
+        log.Error("settings: cannot read " + file.string() + ": it " + why);
         return false;
     }
-    std::stringstream text;
-    text << in.rdbuf();
+    if (!CheckJsonDepth(text, limits::kMaxJsonDepth, why)) {
+        log.Error("settings: " + file.string() + ": " + why);
+        return false;
+    }
     Json doc;
     try {
-        doc = Json::parse(text.str());
+        doc = Json::parse(text);
     } catch (const Json::exception& e) {
         std::string what = e.what();
         if (auto close = what.find("] "); close != std::string::npos) what = what.substr(close + 2);

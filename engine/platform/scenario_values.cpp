@@ -7,6 +7,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/content/json_depth.hpp"
+#include "engine/core/input_limits.hpp"
+
 namespace ms {
 
 namespace {
@@ -101,6 +104,12 @@ bool ParseValueOfType(std::string_view typeName, bool isReference, std::string_v
         }
         out = Value(std::move(xyz));
         return true;
+    }
+    // A list is JSON: refuse nesting the parser and FromJson would have to recurse through.
+    if (std::string why; (typeName.rfind("list<", 0) == 0 || !isReference) &&
+                         !CheckJsonDepth(text, limits::kMaxJsonDepth, why)) {
+        error = "the value: " + why;
+        return false;
     }
     if (typeName.rfind("list<", 0) == 0) {
         nlohmann::json parsed = nlohmann::json::parse(text, nullptr, false);
