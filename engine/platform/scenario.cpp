@@ -206,7 +206,16 @@ bool ParseLine(ScenarioStep& step, std::string_view line, std::string& error) {
         error = "unknown step '" + step.name + "' (steps: " + StepList() + ")";
         return false;
     }
-    if (step.name == "print" || step.name == "expect") return ParseQuery(step, rest, error);
+    if (step.name == "print" || step.name == "expect") {
+        if (!ParseQuery(step, rest, error)) return false;
+        // An expected JSON list is parsed when the step runs; its nesting is refused now.
+        if (std::string_view expected = TrimLeft(step.expected); !expected.empty() && expected.front() == '[' &&
+                                                                  !CheckJsonDepth(expected, limits::kMaxJsonDepth, error)) {
+            error = "the expected value: " + error;
+            return false;
+        }
+        return true;
+    }
 
     for (char kind : form->words) {
         std::string_view word;
@@ -230,6 +239,15 @@ bool ParseLine(ScenarioStep& step, std::string_view line, std::string& error) {
         return false;
     }
     return true;
+}
+
+// A line as messages quote it: a long one is cut (between characters) and ends in "...".
+std::string Shown(std::string_view line) {
+    constexpr std::size_t kShown = 160;
+    if (line.size() <= kShown) return std::string(line);
+    std::size_t cut = kShown;
+    while (cut > 0 && (static_cast<unsigned char>(line[cut]) & 0xc0) == 0x80) --cut;
+    return std::string(line.substr(0, cut)) + "...";
 }
 
 // ---------------------------------------------------------------- JSON
@@ -324,10 +342,6 @@ Verdict Compare(const Json& actual, std::string_view expected, std::string& prob
     // A list. A JSON list compares whole; [x, y, z] may also be written as three numbers.
     std::string_view trimmed = TrimLeft(expected);
     if (!trimmed.empty() && trimmed.front() == '[') {
-        if (std::string why; !CheckJsonDepth(trimmed, limits::kMaxJsonDepth, why)) {
-            problem = "the expected list: " + why;
-            return Verdict::Malformed;
-        }
         Json parsed = Json::parse(trimmed, nullptr, false);
         if (parsed.is_discarded()) {
             problem = "'" + std::string(expected) + "' is not a JSON list";
@@ -387,9 +401,7 @@ bool ParseScenario(std::string_view source, std::string_view label, ScenarioScri
         }
         // Never echo control bytes or broken UTF-8 to the terminal: a binary file stops here.
         if (!IsPrintableText(line)) {
-            constexpr std::size_t kShown = 80;
-            error = fmt::format("{}:{}: the line is not valid text: `{}`{}", label, number,
-                                PrintableText(line.substr(0, kShown)), line.size() > kShown ? "..." : "");
+            error = fmt::format("{}:{}: the line is not valid text: `{}`", label, number, Shown(PrintableText(line)));
             return false;
         }
         std::string_view content = TrimLeft(line);
@@ -399,7 +411,7 @@ bool ParseScenario(std::string_view source, std::string_view label, ScenarioScri
         step.line = number;
         step.source = std::string(TrimRight(content));
         if (!ParseLine(step, line, error)) {
-            error = fmt::format("{}:{}: `{}`: {}", label, number, step.source, error);
+            error = fmt::format("{}:{}: `{}`: {}", label, number, Shown(step.source), error);
             return false;
         }
         out.steps.push_back(std::move(step));
@@ -433,7 +445,7 @@ int ScenarioRunner::Run(const ScenarioScript& script) {
     for (const ScenarioStep& step : script.steps) {
         StepStatus status = Execute(step);
         if (status.ok()) continue;
-        err_ << fmt::format("{}:{}: `{}`: {}", script.label, step.line, step.source, status.message) << std::endl;
+        err_ << fmt::format("{}:{}: `{}`: {}", script.label, step.line, Shown(step.source), status.message) << std::endl;
         return status.code;
     }
     return kScenarioPassed;
