@@ -108,7 +108,8 @@ int Settings::GetInt(std::string_view key, int fallback) const {
 double Settings::GetDouble(std::string_view key, double fallback) const {
     auto it = values_.find(key);
     double d = 0;
-    if (it == values_.end() || !ParseWhole(it->second, d)) return fallback;
+    // "inf" and "nan" parse too, but no setting means them.
+    if (it == values_.end() || !ParseWhole(it->second, d) || !std::isfinite(d)) return fallback;
     return d;
 }
 
