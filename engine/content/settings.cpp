@@ -10,6 +10,7 @@
 #include "engine/core/bounded_file.hpp"
 #include "engine/core/input_limits.hpp"
 #include "engine/core/log.hpp"
+#include "engine/core/printable_text.hpp"
 
 namespace ms {
 
@@ -80,7 +81,7 @@ bool Settings::ApplyOverride(std::string_view assignment, Log& log) {
     auto eq = assignment.find('=');
     std::string_view key = eq == std::string_view::npos ? std::string_view() : Trim(assignment.substr(0, eq));
     if (key.empty()) {
-        log.Error("settings: expected key=value, got \"" + std::string(assignment) + "\"");
+        log.Error("settings: expected key=value, got \"" + PrintableText(assignment) + "\"");
         return false;
     }
     values_[std::string(key)] = std::string(assignment.substr(eq + 1));

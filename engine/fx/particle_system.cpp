@@ -29,8 +29,8 @@ void ParticleSystem::Stop() { playing_ = false; }
 
 void ParticleSystem::Emit(int count) {
     // Never more live particles than the limit, whatever a content file or script asks for.
-    const int room = limits::kMaxParticles - static_cast<int>(std::min(particles_.size(), std::size_t{limits::kMaxParticles}));
-    count = std::clamp(count, 0, room);
+    const std::size_t live = std::min(particles_.size(), std::size_t{limits::kMaxParticles});
+    count = std::clamp(count, 0, limits::kMaxParticles - static_cast<int>(live));
     Vec3 origin = transform().position();
     Quat rotation = transform().rotation();
     for (int i = 0; i < count; ++i) {

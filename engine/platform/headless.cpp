@@ -126,7 +126,7 @@ bool ConfigureGame(Game& game, const HeadlessOptions& options, std::ostream& err
     InstallContent(game, options.contentDir);
     for (const std::string& assignment : options.settings)
         if (!game.settings().ApplyOverride(assignment, game.log())) {
-            err << "mechshift: --set " << assignment << ": expected key=value\n";
+            err << "mechshift: --set " << PrintableText(assignment) << ": expected key=value\n";
             return false;
         }
     const std::filesystem::path store = options.dataDir / kStoreFileName;
