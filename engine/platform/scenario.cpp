@@ -241,15 +241,6 @@ bool ParseLine(ScenarioStep& step, std::string_view line, std::string& error) {
     return true;
 }
 
-// A line as messages quote it: a long one is cut (between characters) and ends in "...".
-std::string Shown(std::string_view line) {
-    constexpr std::size_t kShown = 160;
-    if (line.size() <= kShown) return std::string(line);
-    std::size_t cut = kShown;
-    while (cut > 0 && (static_cast<unsigned char>(line[cut]) & 0xc0) == 0x80) --cut;
-    return std::string(line.substr(0, cut)) + "...";
-}
-
 // ---------------------------------------------------------------- JSON
 
 Json NumberJson(double d) {
@@ -401,7 +392,7 @@ bool ParseScenario(std::string_view source, std::string_view label, ScenarioScri
         }
         // Never echo control bytes or broken UTF-8 to the terminal: a binary file stops here.
         if (!IsPrintableText(line)) {
-            error = fmt::format("{}:{}: the line is not valid text: `{}`", label, number, Shown(PrintableText(line)));
+            error = fmt::format("{}:{}: the line is not valid text: `{}`", label, number, ShownText(PrintableText(line)));
             return false;
         }
         std::string_view content = TrimLeft(line);
@@ -411,7 +402,7 @@ bool ParseScenario(std::string_view source, std::string_view label, ScenarioScri
         step.line = number;
         step.source = std::string(TrimRight(content));
         if (!ParseLine(step, line, error)) {
-            error = fmt::format("{}:{}: `{}`: {}", label, number, Shown(step.source), error);
+            error = fmt::format("{}:{}: `{}`: {}", label, number, ShownText(step.source), error);
             return false;
         }
         out.steps.push_back(std::move(step));
@@ -445,7 +436,7 @@ int ScenarioRunner::Run(const ScenarioScript& script) {
     for (const ScenarioStep& step : script.steps) {
         StepStatus status = Execute(step);
         if (status.ok()) continue;
-        err_ << fmt::format("{}:{}: `{}`: {}", script.label, step.line, Shown(step.source), status.message) << std::endl;
+        err_ << fmt::format("{}:{}: `{}`: {}", script.label, step.line, ShownText(step.source), status.message) << std::endl;
         return status.code;
     }
     return kScenarioPassed;

@@ -58,6 +58,12 @@ TEST(ScenarioLimits, AListValueNestedTooDeepFailsAtItsStep) {
     EXPECT_NE(run.errors.find("the value: lists and objects nested deeper than 256 levels"), std::string::npos)
         << run.errors.substr(0, 400);
     EXPECT_EQ(t.Key("Reached"), 1);
+    EXPECT_LT(run.errors.size(), 1000u) << "the message does not repeat the value";
+    // A value of the wrong type is quoted short too.
+    run = t.Run("setf Hero ScenarioProbe.offset " + std::string(60000, '7') + "\n");
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_NE(run.errors.find("expected three numbers X Y Z, got '777"), std::string::npos) << run.errors.substr(0, 400);
+    EXPECT_LT(run.errors.size(), 1000u);
 }
 
 TEST(ScenarioLimits, TextInAnyLanguageIsText) {
