@@ -599,6 +599,12 @@ bool DeleteStore(const fs::path& file, std::string& error) {
     bool ok = true;
     auto remove = [&](const fs::path& path) {
         std::error_code ec;
+        // Only the store's own files go: a folder of the same name stays.
+        if (fs::is_directory(fs::symlink_status(path, ec))) {
+            error += (error.empty() ? "" : "; ") + path.string() + ": is a folder, not a store file";
+            ok = false;
+            return;
+        }
         fs::remove(path, ec);
         if (ec) {
             error += (error.empty() ? "" : "; ") + path.string() + ": " + ec.message();

@@ -1,5 +1,6 @@
 #include "kit/ads/ad_overlay.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -86,7 +87,7 @@ Routine AdOverlay::Play() {
     }
     double left = settings.showSeconds;
     while (left > 1e-9) {
-        if (countdown) countdown->text = std::to_string(static_cast<int>(std::ceil(left - 1e-9)));
+        if (countdown) countdown->text = std::to_string(static_cast<int>(std::ceil(std::clamp(left, 0.0, 1e6) - 1e-9)));
         const double step = std::min(1.0, left);
         co_await WaitRealtime(step);
         left -= step;

@@ -77,6 +77,22 @@ TEST(StoreFile, DeletingAStoreStartsAfreshAndLeavesNoJournal) {
     EXPECT_EQ(OpenStore(file, log)->GetInt("Score"), 0);
 }
 
+// A folder named like the store (or like one of its journals) is not the
+// store: deleting refuses it and leaves it, even when it is empty.
+TEST(StoreFile, DeletingNeverRemovesAFolderNamedLikeTheStore) {
+    for (const char* suffix : {"", "-wal", "-shm", "-journal"}) {
+        TempDir folder;
+        const fs::path file = folder.path() / kStoreFileName;
+        const fs::path named = fs::path(file).concat(suffix);
+        fs::create_directory(named);
+
+        std::string error;
+        EXPECT_FALSE(DeleteStore(file, error)) << suffix;
+        EXPECT_NE(error.find("is a folder"), std::string::npos) << error;
+        EXPECT_TRUE(fs::is_directory(named)) << suffix;
+    }
+}
+
 // The child writes values one by one and reports each through a pipe once the
 // call has returned; it is killed while still writing. Every value it
 // reported must be in the file.
