@@ -1,5 +1,5 @@
-// The mission scene headless: loading it with all 40 levels (39 inactive), and
-// the cost of one frame of level 1 in play.
+// The mission scene headless: loading it with all 40 levels (39 inactive) in
+// a new run and again in the same run, and the cost of one frame of level 1 in play.
 #include <benchmark/benchmark.h>
 
 #include "engine/content/content.hpp"
@@ -27,6 +27,18 @@ void BM_MissionSceneLoad(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_MissionSceneLoad)->Unit(benchmark::kMillisecond);
+
+// The mission scene loaded again in the same run, as a retry does.
+void BM_MissionSceneReload(benchmark::State& state) {
+    Game game;
+    StartMission(game);
+    for (auto _ : state) {
+        game.LoadScene("Main_Scene");
+        game.Frame(kFrame);
+        benchmark::DoNotOptimize(game.objectCount());
+    }
+}
+BENCHMARK(BM_MissionSceneReload)->Unit(benchmark::kMillisecond);
 
 void BM_MissionFrameLevel1(benchmark::State& state) {
     Game game;

@@ -3,7 +3,6 @@
 #include <cstdlib>
 #include <fstream>
 #include <set>
-#include <sstream>
 
 #include "engine/content/content_plan.hpp"
 #include "engine/content/prefab_cache.hpp"
@@ -24,12 +23,14 @@ ContentState& State(Game& game) { return game.Shared<ContentState>(); }
 bool ReadText(const fs::path& file, std::string& out) {
     std::error_code ec;
     if (!fs::is_regular_file(file, ec)) return false;
-    std::ifstream in(file, std::ios::binary);
+    std::ifstream in(file, std::ios::binary | std::ios::ate);
     if (!in) return false;
-    std::stringstream text;
-    text << in.rdbuf();
-    out = text.str();
-    return true;
+    const std::streamoff size = in.tellg();
+    if (size < 0) return false;
+    out.resize(static_cast<std::size_t>(size));
+    in.seekg(0);
+    in.read(out.data(), size);  // one read into place: a scene file is a few hundred kilobytes
+    return in.gcount() == size;
 }
 
 fs::path PrefabFile(Game& game, std::string_view name) {
@@ -137,8 +138,16 @@ public:
             error = "no scene file " + file.string();
             return {};
         }
-        std::shared_ptr<const FilePlan> plan = PrepareScene(game_, text, file.string(), error);
-        if (!plan) return {};
+        auto& scenes = State(game_).scenes;
+        const std::string label = file.string();
+        std::shared_ptr<const FilePlan> plan;
+        if (auto it = scenes.find(label); it != scenes.end() && it->second.text == text) {
+            plan = it->second.plan;
+        } else {
+            plan = PrepareScene(game_, text, label, error);
+            if (!plan) return {};
+            scenes[label] = {std::move(text), plan};
+        }
         return [plan](Game& game) { BuildScene(game, *plan); };
     }
 
