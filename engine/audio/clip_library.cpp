@@ -6,6 +6,11 @@
 #include <mutex>
 #ifndef MECHSHIFT_WEB
 #include <thread>
+#ifdef __linux__
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+#endif
 #endif
 
 #include "engine/audio/synth_clips.hpp"
@@ -159,6 +164,10 @@ private:
     }
 
     void Run() {
+#ifdef __linux__
+        // Background work: where cores are few, the frame's thread goes first (nice is per thread on Linux).
+        setpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)), 10);
+#endif
         std::unique_lock lock(mutex_);
         for (;;) {
             changed_.wait(lock, [&] { return stopping_ || (!held_ && NextJob() != kNone); });
