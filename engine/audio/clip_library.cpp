@@ -102,11 +102,11 @@ public:
     const ClipData* Wait(std::size_t i) {
         if (const ClipData* clip = Ready(i)) return clip;
         std::unique_lock lock(mutex_);
-        if (slots_[i].state != State::Busy) {
+        State& state = slots_[i].state;
+        if (state == State::Busy)
+            changed_.wait(lock, [&] { return state == State::Done; });
+        else if (state != State::Done)  // it may have become ready since the look above
             Make(i, lock);
-        } else {
-            changed_.wait(lock, [&] { return slots_[i].state == State::Done; });
-        }
         return &slots_[i].clip;
     }
 
