@@ -1,5 +1,6 @@
-// Synthesizing the clips: every run pays for it once, at start-up (or on a
-// clip's first use), so it must stay well below a frame budget of 100 ms.
+// Synthesizing the clips: a process makes them once, on a worker thread (in
+// the browser one clip a frame), so this is how soon after start-up every
+// sound is ready, and the longest a browser frame takes for one clip.
 #include <benchmark/benchmark.h>
 
 #include <iterator>

@@ -34,8 +34,9 @@ void AudioMixer::Open(AudioBackend backend, std::string_view deviceName) {
         return;
     }
     ApplyMaster();
-    if (game_ && backend != AudioBackend::Null)
-        game_->log().Info("audio: playing through the " + std::string(AudioBackendName(backend)) + " device");
+    if (backend == AudioBackend::Null) return;
+    PrepareClips();  // on a worker, so they are ready by the time they are played
+    if (game_) game_->log().Info("audio: playing through the " + std::string(AudioBackendName(backend)) + " device");
 }
 
 void AudioMixer::UseNullDevice(const std::string& why) {
@@ -65,7 +66,7 @@ void AudioMixer::SetMuted(bool muted) {
 void AudioMixer::ApplyMaster() { device_->SetMasterGain(muted_ ? 0.0f : masterVolume_); }
 
 void AudioMixer::Track(AudioSource& source) {
-    if (!source.clip.empty() && !FindClip(source.clip)) ReportUnknownClip(source.clip);
+    if (!source.clip.empty() && !IsClip(source.clip)) ReportUnknownClip(source.clip);
     for (const Voice& v : voices_)
         if (v.source.get() == &source) return;
     if (voices_.size() >= kPruneAt) ReleaseFinished();  // a run that never calls Update stays small
@@ -84,16 +85,25 @@ float AudioMixer::LevelOf(const AudioSource& source) const {
     return 0;
 }
 
-int AudioMixer::BufferFor(const std::string& clip) {
-    if (auto it = buffers_.find(clip); it != buffers_.end()) return it->second;
-    const ClipData* data = FindClip(clip);
-    if (!data) {
-        if (!clip.empty()) ReportUnknownClip(clip);
-        return 0;
+AudioMixer::BufferState AudioMixer::BufferFor(const std::string& clip, int& buffer) {
+    if (auto it = buffers_.find(clip); it != buffers_.end()) {
+        buffer = it->second;
+        return BufferState::Ready;
     }
-    const int buffer = device_->CreateBuffer(data->samples, data->sampleRate);
-    if (buffer) buffers_.emplace(clip, buffer);
-    return buffer;
+    if (!IsClip(clip)) {
+        if (!clip.empty()) ReportUnknownClip(clip);
+        return BufferState::Missing;
+    }
+    if (device_->backend() == AudioBackend::Null) {
+        buffer = device_->CreateBuffer({}, 0);  // plays nothing, so needs no samples
+    } else {
+        const ClipData* data = ClipIfReady(clip);
+        if (!data) return BufferState::Waiting;
+        buffer = device_->CreateBuffer(data->samples, data->sampleRate);
+    }
+    if (!buffer) return BufferState::Missing;
+    buffers_.emplace(clip, buffer);
+    return BufferState::Ready;
 }
 
 void AudioMixer::ReportUnknownClip(const std::string& clip) {
@@ -132,21 +142,24 @@ void AudioMixer::ReleaseFinished() {
 }
 
 void AudioMixer::Update() {
+    PumpClipSynthesis();
     CheckDevice();
     ReleaseFinished();
     bool cameraLooked = false, haveCamera = false;
     Vec3 camera;
     for (Voice& v : voices_) {
         AudioSource* source = v.source.get();
-        if (!v.id) {
-            v.id = device_->CreateVoice();
-            if (!v.id) continue;  // none free: try again next frame
-        }
         if (v.play != source->timesPlayed_ || v.clip != source->clip) {
-            const int buffer = BufferFor(source->clip);
-            if (!buffer) {
+            int buffer = 0;
+            const BufferState state = BufferFor(source->clip, buffer);
+            if (state != BufferState::Ready) {
+                // A clip still being synthesized starts from its beginning once it is ready.
                 Release(v);
                 continue;
+            }
+            if (!v.id) {
+                v.id = device_->CreateVoice();
+                if (!v.id) continue;  // none free: try again next frame
             }
             device_->Start(v.id, buffer, source->loop);
             v.play = source->timesPlayed_;

@@ -8,7 +8,8 @@
 //   audio.Update();
 //
 // AudioSource::Play hands the source to the mixer; Update starts a voice for
-// every source that plays (from the clip's beginning on each new Play), stops
+// every source that plays (from the clip's beginning on each new Play, or
+// once the clip is ready if it is still being synthesized), stops
 // the voice once the source no longer plays (Stop, the clip's end, the object
 // deactivated or removed), and sets each voice's level: volume, distance to
 // the active camera for spatial sources, master volume and mute.
@@ -81,7 +82,9 @@ private:
         float level = 0;
     };
 
-    int BufferFor(const std::string& clip);
+    enum class BufferState { Ready, Waiting, Missing };
+    // Waiting while the clip is being synthesized; Missing for no such clip or a full device.
+    BufferState BufferFor(const std::string& clip, int& buffer);
     float LevelFor(const AudioSource& source, bool haveCamera, Vec3 camera) const;
     void Release(Voice& voice);
     void ReleaseFinished();

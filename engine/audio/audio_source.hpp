@@ -1,5 +1,5 @@
 #pragma once
-// A sound emitter. `clip` names one of the clips synthesized at start-up
+// A sound emitter. `clip` names one of the synthesized clips
 // (see audio/clip_library.hpp: "tick", "shot", "missile", "explosion", "coin",
 // "transform", "victory", "failure", "voice_kill", "music", ...). Play starts
 // it from the beginning, Stop ends it; a clip that does not loop stops by

@@ -1,5 +1,5 @@
 #pragma once
-// Building blocks for the sounds synthesized at start-up: oscillators,
+// Building blocks for the synthesized sounds: oscillators,
 // envelopes, filters and seeded noise, all on mono float buffers in [-1, 1].
 // Everything here is deterministic: the same recipe gives the same samples.
 #include <algorithm>

@@ -150,8 +150,16 @@ public:
         if (!NamedFile(dir_ / "scenes", "scene", sceneName, file, error) ||
             !ReadContentFile(file, "scene", text, error))
             return {};
-        std::shared_ptr<const FilePlan> plan = PrepareScene(game_, text, file.string(), error);
-        if (!plan) return {};
+        auto& scenes = State(game_).scenes;
+        const std::string label = file.string();
+        std::shared_ptr<const FilePlan> plan;
+        if (auto it = scenes.find(label); it != scenes.end() && it->second.text == text) {
+            plan = it->second.plan;
+        } else {
+            plan = PrepareScene(game_, text, label, error);
+            if (!plan) return {};
+            scenes[label] = {std::move(text), plan};
+        }
         return [plan](Game& game) { BuildScene(game, *plan); };
     }
 

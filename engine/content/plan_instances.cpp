@@ -2,6 +2,7 @@
 // gets a copy of the prefab's tree. References inside the copy that led into
 // the prefab lead into the copy; the instance's own values come on top.
 #include <algorithm>
+#include <variant>
 
 #include "engine/content/content_plan.hpp"
 #include "engine/core/input_limits.hpp"
@@ -11,22 +12,18 @@ namespace ms::content_detail {
 namespace {
 
 // "/Root" or "/Root/..." of the prefab becomes the same place below the instance.
-bool RebasePath(std::string& text, const std::string& from, const std::string& to) {
-    if (text.compare(0, from.size(), from) != 0) return false;
-    if (text.size() > from.size() && text[from.size()] != '/') return false;
-    text = to + text.substr(from.size());
-    return true;
+void RebasePath(std::string& text, const std::string& from, const std::string& to) {
+    if (text.compare(0, from.size(), from) != 0) return;
+    if (text.size() > from.size() && text[from.size()] != '/') return;
+    text.replace(0, from.size(), to);
 }
 
+// In place: most values are no references into the prefab and stay as they are.
 void RebaseValue(Value& v, const std::string& from, const std::string& to) {
-    if (v.IsString()) {
-        std::string text = v.AsString();
-        if (RebasePath(text, from, to)) v = Value(std::move(text));
-    } else if (v.IsList()) {
-        Value::List list = v.AsList();
-        for (Value& entry : list) RebaseValue(entry, from, to);
-        v = Value(std::move(list));
-    }
+    if (auto* text = std::get_if<std::string>(&v.data))
+        RebasePath(*text, from, to);
+    else if (auto* list = std::get_if<Value::List>(&v.data))
+        for (Value& entry : *list) RebaseValue(entry, from, to);
 }
 
 PlannedComponent Rebased(PlannedComponent c, const std::string& from, const std::string& to) {

@@ -1,6 +1,6 @@
 #pragma once
 // Inside the content loader: what one run of the game knows of its content
-// folder and prefabs. It lives in the game's per-run state, so every Game
+// folder, prefabs and scenes. It lives in the game's per-run state, so every Game
 // starts with an empty cache.
 #include <filesystem>
 #include <map>
@@ -25,6 +25,14 @@ struct ContentState {
     std::map<std::string, std::shared_ptr<const FilePlan>, std::less<>> plans;
     // Built templates by prefab name.
     std::map<std::string, Ref<GameObject>, std::less<>> templates;
+    // Scene files that passed their checks, by file, with the text they were
+    // read from: loading the same scene again in a run (a retry) skips reading
+    // and checking it; a file whose text changed is read again.
+    struct CheckedScene {
+        std::string text;
+        std::shared_ptr<const FilePlan> plan;
+    };
+    std::map<std::string, CheckedScene, std::less<>> scenes;
 };
 
 std::filesystem::path ContentDirOf(Game& game);

@@ -2,7 +2,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <thread>
 #include <vector>
 
 #include "engine/audio/audio_mixer.hpp"
@@ -23,7 +28,12 @@ protected:
         setenv("ALSOFT_DRIVERS", "null", 0);  // no sound card here; loopback needs none anyway
         mixer().Open(AudioBackend::Loopback);
         ASSERT_EQ(mixer().backend(), AudioBackend::Loopback) << "OpenAL Soft's loopback device did not open";
+        if (ClipsReadyFirst())
+            for (std::string_view name : ClipNames()) FindClip(name);
     }
+
+    // The tests below play clips that are already synthesized; AudioMixerBeforeClipsAreReady plays them earlier.
+    virtual bool ClipsReadyFirst() const { return true; }
 
     AudioMixer& mixer() { return AudioOf(game); }
 
@@ -42,13 +52,28 @@ protected:
         }
     }
 
-    // The loudest of the next `seconds` of mixed output.
-    int PeakOfNext(double seconds) {
+    // The next `seconds` of mixed output.
+    std::vector<std::int16_t> RenderNext(double seconds) {
         std::vector<std::int16_t> block(static_cast<std::size_t>(seconds * mixer().sampleRate()));
         EXPECT_TRUE(mixer().Render(block));
+        return block;
+    }
+
+    // The loudest of the next `seconds` of mixed output.
+    int PeakOfNext(double seconds) {
         int peak = 0;
-        for (std::int16_t s : block) peak = std::max(peak, std::abs(static_cast<int>(s)));
+        for (std::int16_t s : RenderNext(seconds)) peak = std::max(peak, std::abs(static_cast<int>(s)));
         return peak;
+    }
+
+    // The largest difference between the next mixed samples and the clip's own from its beginning.
+    int DifferenceFromClipStart(std::string_view clip, double seconds) {
+        const std::vector<std::int16_t> heard = RenderNext(seconds);
+        const std::vector<std::int16_t>& samples = FindClip(clip)->samples;
+        int largest = 0;
+        for (std::size_t i = 0; i < heard.size(); ++i)
+            largest = std::max(largest, std::abs(heard[i] - (i < samples.size() ? samples[i] : 0)));
+        return largest;
     }
 
     Game game;
@@ -139,6 +164,114 @@ TEST_F(AudioMixerTest, SpatialSourcesFadeWithDistanceToTheActiveCamera) {
         EXPECT_LE(mixer().LevelOf(s), c.maxLevel) << c.distance;
         s.Stop();
     }
+}
+
+TEST_F(AudioMixerTest, TheLoopbackDeviceRendersAClipAsItsSamples) {
+    for (const char* clip : {"coin", "voice_go", "explosion"}) {
+        AudioSource& s = Source(clip);
+        s.Play();
+        mixer().Update();
+        // One step of 16-bit rounding at most: the device mixes in floats.
+        EXPECT_LE(DifferenceFromClipStart(clip, ClipLengthSeconds(clip)), 1) << clip;
+        s.Stop();
+        mixer().Update();
+    }
+}
+
+// Nothing is synthesized before these tests play: the worker is held until
+// the test lets it go, so the sound is asked for before its clip exists.
+class AudioMixerBeforeClipsAreReady : public AudioMixerTest {
+protected:
+    void SetUp() override {
+        HoldClipSynthesis(true);
+        AudioMixerTest::SetUp();
+    }
+    void TearDown() override { HoldClipSynthesis(false); }
+    bool ClipsReadyFirst() const override { return false; }
+
+    // Mixer updates, with no game time passing, until a voice plays: the worker finishes in its own time.
+    bool UpdatesUntilHeard() {
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+        while (mixer().voiceCount() == 0 && std::chrono::steady_clock::now() < giveUp) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            mixer().Update();
+        }
+        return mixer().voiceCount() > 0;
+    }
+};
+
+struct EarlySound {
+    const char* clip;
+    bool loop;
+};
+void PrintTo(const EarlySound& sound, std::ostream* out) { *out << sound.clip; }
+
+class ASoundPlayedBeforeItsClipIsReady : public AudioMixerBeforeClipsAreReady,
+                                         public ::testing::WithParamInterface<EarlySound> {};
+
+TEST_P(ASoundPlayedBeforeItsClipIsReady, StartsFromItsBeginningOnceReadyAndPlaysAsBefore) {
+    const EarlySound c = GetParam();
+    AudioSource& s = Source(c.clip, c.loop);
+    s.Play();
+    Frames(6);
+    ASSERT_EQ(ClipIfReady(c.clip), nullptr);
+    EXPECT_TRUE(s.isPlaying());  // the game sees it play from its Play on
+    EXPECT_EQ(mixer().voiceCount(), 0);
+    EXPECT_EQ(PeakOfNext(0.1), 0);
+
+    HoldClipSynthesis(false);
+    ASSERT_TRUE(UpdatesUntilHeard());
+    EXPECT_LE(DifferenceFromClipStart(c.clip, 0.5), 1);
+
+    // It ends when the game says, counted from its Play: a late one-shot is cut, a loop goes on.
+    Frames(static_cast<int>(ClipLengthSeconds(c.clip) / kFrame));
+    EXPECT_EQ(s.isPlaying(), c.loop);
+    EXPECT_EQ(mixer().voiceCount(), c.loop ? 1 : 0);
+    s.Stop();
+    Frames(1);
+    EXPECT_EQ(mixer().voiceCount(), 0);
+    EXPECT_EQ(PeakOfNext(0.05), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(MusicAndAOneShot, ASoundPlayedBeforeItsClipIsReady,
+                         ::testing::Values(EarlySound{"music", true}, EarlySound{"explosion", false}),
+                         [](const auto& info) { return std::string(info.param.clip); });
+
+TEST_F(AudioMixerBeforeClipsAreReady, AOneShotThatEndedBeforeItsClipWasReadyIsNeverHeard) {
+    AudioSource& coin = Source("coin");
+    coin.Play();
+    Frames(static_cast<int>(ClipLengthSeconds("coin") / kFrame) + 2);
+    EXPECT_FALSE(coin.isPlaying());
+    HoldClipSynthesis(false);
+    ASSERT_NE(FindClip("coin"), nullptr);
+    Frames(2);
+    EXPECT_EQ(mixer().voiceCount(), 0);
+    EXPECT_EQ(PeakOfNext(0.3), 0);
+}
+
+// The process ends (its clip store and worker go with it) while the music is
+// still being synthesized and after its Game is gone; a sanitizer build turns
+// any use of freed memory or a leak into a failed exit.
+TEST(AudioMixerShutdown, ARunThatEndsWhileClipsAreBeingSynthesizedExitsCleanly) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            setenv("ALSOFT_DRIVERS", "null", 0);
+            bool underWay = false;
+            {
+                Game game;
+                AudioOf(game).Open(AudioBackend::Loopback);
+                auto& music = game.CreateObject("Music").AddComponent<AudioSource>();
+                music.clip = "music";
+                music.loop = true;
+                music.Play();
+                game.Frame(kFrame);
+                AudioOf(game).Update();
+                underWay = !ClipIfReady("music");  // tens of milliseconds of work have just begun
+            }
+            std::exit(underWay ? 0 : 3);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 TEST(AudioMixerFallback, AMissingDeviceFallsBackToTheNullDeviceWithOneLogLine) {

@@ -151,5 +151,61 @@ TEST_F(ContentSceneBuild, AwakeSeesEveryFieldAlreadySet) {
     EXPECT_TRUE(probe.isActiveAndEnabled());
 }
 
+// The same scene loaded again in a run (a retry) is built afresh from its
+// file: new objects with the file's values and their own Awake, whatever the
+// last build went through, and a file that changed in between is read again.
+TEST(ContentSceneReload, EachLoadBuildsWhatTheFileSaysNow) {
+    auto arena = [](const std::string& count) {
+        return R"({"objects": [{"name": "Arena", "components": [{"class": "ContentProbe", "fields": {"count": )" +
+               count + "}}]}]}";
+    };
+    struct Load {
+        const char* what;
+        std::string text;  // written before the load; empty keeps the file as it is
+        int count;         // what the built probe holds
+        bool fails;
+    };
+    const std::vector<Load> loads = {
+        {"first", arena("4"), 4, false},
+        {"again", "", 4, false},
+        {"changed", arena("5"), 5, false},
+        {"broken", arena(R"("5")"), 5, true},
+        {"mended", arena("6"), 6, false},
+        {"back", arena("4"), 4, false},
+    };
+    TempContent content;
+    Game game;
+    game.log().SetEcho(false);
+    InstallContent(game, content.dir());
+    Ref<GameObject> last;
+    int loadsDone = 0;
+    for (const Load& load : loads) {
+        SCOPED_TRACE(load.what);
+        if (!load.text.empty()) content.Write("scenes/Arena.json", load.text);
+        const std::size_t linesBefore = game.log().Lines().size();
+        game.LoadScene("Arena");
+        game.Frame(kFrame);
+        if (!load.fails) ++loadsDone;
+        EXPECT_EQ(game.sceneLoadCount(), loadsDone);
+        EXPECT_EQ(game.log().Lines().size() > linesBefore && game.log().Lines().back().text.find(
+                      "ContentProbe.count: expected an integer, got text") != std::string::npos,
+                  load.fails);
+        GameObject* built = game.Find("/Arena");
+        ASSERT_NE(built, nullptr);
+        EXPECT_EQ(game.objectCount(), 1u);
+        auto& probe = *built->GetComponent<ContentProbe>();
+        if (load.fails) {
+            EXPECT_EQ(built, last.get());  // the scene stays
+            EXPECT_EQ(probe.count, -1);
+            continue;
+        }
+        EXPECT_FALSE(last);  // the one before went with the load
+        EXPECT_EQ(probe.awakeCalls, 1);
+        EXPECT_EQ(probe.count, load.count);
+        probe.count = -1;  // what a run does to its objects is no part of the next load
+        last = Ref<GameObject>(built);
+    }
+}
+
 }  // namespace
 }  // namespace ms::content_test
