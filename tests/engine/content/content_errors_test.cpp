@@ -82,13 +82,7 @@ TEST(ContentErrors, NameTheFileObjectAndField) {
         {"class": "ContentProbe", "fields": {"cuont": 1}}]}})");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        Game game;
-        game.log().SetEcho(false);
-        InstallContent(game, content.dir());
-        std::string error;
-        EXPECT_FALSE(BuildSceneFromJson(game, c.json, "broken.json", error));
-        EXPECT_NE(error.find(c.fragment), std::string::npos) << error;
-        EXPECT_EQ(game.objectCount(), 0u);
+        ExpectSceneRefused(content, c.json, "broken.json", c.fragment);
     }
 }
 

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "engine/content/content.hpp"
 #include "engine/core/game.hpp"
 #include "engine/testing/temp_dir.hpp"
@@ -25,6 +27,18 @@ public:
 private:
     TempDir folder_;
 };
+
+// A scene text that must be refused: nothing is built and the error holds `fragment`.
+inline void ExpectSceneRefused(const TempContent& content, const std::string& json, const std::string& label,
+                               const std::string& fragment) {
+    Game game;
+    game.log().SetEcho(false);
+    InstallContent(game, content.dir());
+    std::string error;
+    EXPECT_FALSE(BuildSceneFromJson(game, json, label, error));
+    EXPECT_NE(error.find(fragment), std::string::npos) << error.substr(0, 300);
+    EXPECT_EQ(game.objectCount(), 0u);
+}
 
 enum class ProbeMood { Calm = 0, Alert = 1, Angry = 2 };
 

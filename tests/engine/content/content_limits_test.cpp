@@ -89,13 +89,7 @@ TEST(ContentLimits, AFileTooDeepOrTooLargeStopsTheLoad) {
     TempContent content;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        Game game;
-        game.log().SetEcho(false);
-        InstallContent(game, content.dir());
-        std::string error;
-        EXPECT_FALSE(BuildSceneFromJson(game, c.json, "deep.json", error));
-        EXPECT_NE(error.find(c.fragment), std::string::npos) << error.substr(0, 300);
-        EXPECT_EQ(game.objectCount(), 0u);
+        ExpectSceneRefused(content, c.json, "deep.json", c.fragment);
     }
 }
 
