@@ -1,0 +1,90 @@
+// The real game killed without warning while it plays missions of the
+// mission scene, 200 times on one store: every save the game made before the
+// kill (the selected level, the won flag, the stars, the coins) is there when
+// the next run opens the store.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/store/sqlite_store.hpp"
+#include "engine/testing/harness.hpp"
+#include "engine/testing/temp_dir.hpp"
+#include "kit/character/health_status.hpp"
+#include "tests/engine/store/kill_loop.hpp"
+
+namespace ms {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kLevels = 8;
+
+// The file store, with every integer save reported before it starts and once it has returned.
+class ReportingStore : public Store {
+public:
+    ReportingStore(std::unique_ptr<Store> store, int reportFd) : store_(std::move(store)), fd_(reportFd) {}
+    int GetInt(std::string_view key, int defaultValue) override { return store_->GetInt(key, defaultValue); }
+    void SetInt(std::string_view key, int value) override {
+        test::Report(fd_, "save " + std::string(key) + " " + std::to_string(value) + "\n");
+        store_->SetInt(key, value);
+        test::Report(fd_, "saved\n");
+    }
+    std::string GetString(std::string_view key, std::string_view defaultValue) override {
+        return store_->GetString(key, defaultValue);
+    }
+    void SetString(std::string_view key, std::string_view value) override { store_->SetString(key, value); }
+
+private:
+    std::unique_ptr<Store> store_;
+    int fd_;
+};
+
+// The child: the mission scene, level after level from where the last run
+// left off, each won by killing its enemies as a player would end them.
+[[noreturn]] void PlayRealMissions(const fs::path& file, int reportFd) {
+    TestGame t;
+    Game& game = t.game();
+    game.log().SetEcho(false);
+    std::unique_ptr<Store> store = OpenStore(file, game.log());
+    auto giveUp = [&](const std::string& why) {
+        test::Report(reportFd, "trouble: " + why + "\n");
+        ::_exit(3);
+    };
+    if (test::IsInMemory(*store)) giveUp("the store is in memory");
+    game.SetStore(std::make_unique<ReportingStore>(std::move(store), reportFd));
+    for (;;) {
+        const int level = game.store().GetInt("CurrentLevel") % kLevels + 1;
+        t.SetKey("CurrentLevel", level);
+        t.SetKey("CurrentItemInPlay", level % 4);
+        t.Scene("Main_Scene");
+        t.Wait(4.1);
+        t.Press("@GameHandler.SkipBtn");
+        t.Press("/InstructionCanvas/InstructionPanel/Continue");
+        for (int kill = 0; !t.GetShared("GameHandler.condition_checker").AsBool(); ++kill) {
+            GameObject* enemy = game.FindWithTag("Enemy");
+            HealthStatus* health = enemy ? HealthStatus::Of(*enemy) : nullptr;
+            if (!health || kill > 100) giveUp("level " + std::to_string(level) + " is not won by its kills");
+            health->Die();
+            t.Frames(1);
+        }
+        t.Wait(3.1);  // the coins are paid with the victory panel
+    }
+}
+
+TEST(MissionKill, EverySaveOfAMissionSurvivesTwoHundredKills) {
+    constexpr int kKills = 200;
+    constexpr int kLatestKillUs = 150000;  // a start and a few missions
+    TempDir folder;
+    const test::KillRun run =
+        test::KillRepeatedly(folder.path() / kStoreFileName, kKills, kLatestKillUs, &PlayRealMissions);
+    EXPECT_GT(run.killsBeforeAnySave, 0);
+    EXPECT_GT(run.killsWithASaveUnderWay, 0);
+    EXPECT_GT(run.reported.saved.at("Score"), 0);
+    EXPECT_GT(run.reported.saved.count("Stars1"), 0u);
+    EXPECT_GT(run.reported.saved.count("Level2"), 0u);
+}
+
+}  // namespace
+}  // namespace ms
