@@ -38,14 +38,29 @@ void Game::SetStore(std::unique_ptr<Store> store) { store_ = std::move(store); }
 // ---------------------------------------------------------------- objects
 
 void Game::RegisterObject(GameObject& object, Transform* parent) {
+    object.creationOrder_ = ++creations_;
     if (parent) {
         object.asset_ = parent->gameObject().asset_;
         object.transform_.parent_ = parent;
         parent->children_.push_back(&object.transform_);
     } else if (!object.asset_) {
-        roots_.push_back(&object);
+        AddRoot(object);
     }
     object.building_ = building_ > 0 || (parent && parent->gameObject().building_);
+}
+
+void Game::AddRoot(GameObject& object) {
+    object.rootOrder_ = ++rootAdditions_;
+    roots_.push_back(&object);
+}
+
+void Game::IndexActivation(GameObject& object) {
+    if (object.activeInHierarchy_ == object.indexed_) return;
+    object.indexed_ = object.activeInHierarchy_;
+    if (object.indexed_)
+        index_.Add(object);
+    else
+        index_.Remove(object);
 }
 
 GameObject& Game::CreateObject(std::string name, Transform* parent) {
@@ -127,7 +142,7 @@ void Game::ReparentObject(GameObject& object, Transform* parent) {
         object.transform_.parent_ = parent;
         parent->children_.push_back(&object.transform_);
     } else if (!object.asset_) {
-        roots_.push_back(&object);
+        AddRoot(object);
     }
     object.RefreshActivation(parent ? parent->gameObject().activeInHierarchy_ : true, false);
 }
@@ -137,7 +152,7 @@ GameObject& Game::CloneTree(const GameObject& original, Transform* parent, RefRe
     GameObject& copy = *owned;
     objects_.push_back(std::move(owned));
     RegisterObject(copy, parent);
-    copy.tag = original.tag;
+    copy.SetTag(original.tag);
     copy.isStatic = original.isStatic;
     copy.activeSelf_ = original.activeSelf_;
     copy.transform_.localPosition = original.transform_.localPosition;
@@ -223,46 +238,63 @@ void Game::DontDestroyOnLoad(GameObject& object) { object.transform_.root()->gam
 // ---------------------------------------------------------------- finding
 
 namespace {
-GameObject* FindByPath(const std::vector<GameObject*>& roots, std::string_view path, bool activeOnly) {
+// "/A/B/C" or "A/B/C" as the root's name and the path below it.
+void SplitPath(std::string_view path, std::string_view& first, std::string_view& rest) {
     while (!path.empty() && path.front() == '/') path.remove_prefix(1);
     auto slash = path.find('/');
-    std::string_view first = path.substr(0, slash);
-    std::string_view rest = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
-    for (GameObject* root : roots) {
-        if (root->name != first) continue;
-        Transform* t = rest.empty() ? &root->transform() : root->transform().Find(rest);
-        if (t && (!activeOnly || t->gameObject().activeInHierarchy())) return &t->gameObject();
-    }
-    return nullptr;
+    first = path.substr(0, slash);
+    rest = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+}
+
+GameObject* WalkFrom(GameObject& root, std::string_view rest) {
+    Transform* t = rest.empty() ? &root.transform() : root.transform().Find(rest);
+    return t ? &t->gameObject() : nullptr;
 }
 }  // namespace
 
 GameObject* Game::Find(std::string_view nameOrPath) const {
-    if (nameOrPath.find('/') != std::string_view::npos) return FindByPath(roots_, nameOrPath, true);
-    for (auto& o : objects_)
-        if (o->activeInHierarchy_ && o->name == nameOrPath) return o.get();
-    return nullptr;
+    const bool path = nameOrPath.find('/') != std::string_view::npos;
+    if (!path) {
+        const auto& named = index_.Named(nameOrPath);
+        return named.empty() ? nullptr : named.front();
+    }
+    std::string_view first, rest;
+    SplitPath(nameOrPath, first, rest);
+    // Only an active root leads to an active object: the active roots of that
+    // name, tried in the order of the root list, as a walk over it would.
+    const auto& named = index_.Named(first);
+    std::uint64_t tried = 0;
+    for (;;) {
+        GameObject* root = nullptr;
+        for (GameObject* o : named)
+            if (!o->transform_.parent_ && o->rootOrder_ > tried && (!root || o->rootOrder_ < root->rootOrder_)) root = o;
+        if (!root) return nullptr;
+        tried = root->rootOrder_;
+        GameObject* found = WalkFrom(*root, rest);
+        if (found && found->activeInHierarchy_) return found;
+    }
 }
 
 GameObject* Game::FindAny(std::string_view nameOrPath) const {
-    if (nameOrPath.find('/') != std::string_view::npos) return FindByPath(roots_, nameOrPath, false);
+    if (nameOrPath.find('/') != std::string_view::npos) {
+        std::string_view first, rest;
+        SplitPath(nameOrPath, first, rest);
+        for (GameObject* root : roots_)
+            if (root->name == first)
+                if (GameObject* found = WalkFrom(*root, rest)) return found;
+        return nullptr;
+    }
     for (auto& o : objects_)
         if (o->name == nameOrPath) return o.get();
     return nullptr;
 }
 
 GameObject* Game::FindWithTag(std::string_view tag) const {
-    for (auto& o : objects_)
-        if (o->activeInHierarchy_ && o->tag == tag) return o.get();
-    return nullptr;
+    const auto& tagged = index_.WithTag(tag);
+    return tagged.empty() ? nullptr : tagged.front();
 }
 
-std::vector<GameObject*> Game::FindGameObjectsWithTag(std::string_view tag) const {
-    std::vector<GameObject*> out;
-    for (auto& o : objects_)
-        if (o->activeInHierarchy_ && o->tag == tag) out.push_back(o.get());
-    return out;
-}
+std::vector<GameObject*> Game::FindGameObjectsWithTag(std::string_view tag) const { return index_.WithTag(tag); }
 
 // ---------------------------------------------------------------- timed work
 
@@ -531,6 +563,11 @@ void Game::ProcessRemovals() {
         for (GameObject* o : doomedObjects)
             if (o->transform_.parent_ && !o->transform_.parent_->owner_->doomed_) o->transform_.DetachFromParent();
         std::erase_if(roots_, [](GameObject* o) { return o->doomed_; });
+        for (GameObject* o : doomedObjects)
+            if (o->indexed_) {
+                o->indexed_ = false;
+                index_.Remove(*o);
+            }
         std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return o->doomed_; });
     }
 }

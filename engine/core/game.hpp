@@ -21,6 +21,7 @@
 #include "engine/core/component.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/log.hpp"
+#include "engine/core/object_index.hpp"
 #include "engine/core/routine.hpp"
 #include "engine/core/shared_state.hpp"
 #include "engine/core/time.hpp"
@@ -90,7 +91,8 @@ public:
     void Destroy(Component& component, double delaySeconds = 0);
     void DontDestroyOnLoad(GameObject& object);
 
-    // Active objects only, in creation order. A name with '/' is a path from a root.
+    // Active objects only, the first in creation order. A name with '/' is a
+    // path from a root. None of them scans the scene.
     GameObject* Find(std::string_view nameOrPath) const;
     GameObject* FindWithTag(std::string_view tag) const;
     std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag) const;
@@ -151,6 +153,9 @@ private:
     };
 
     void RegisterObject(GameObject& object, Transform* parent);
+    void AddRoot(GameObject& object);
+    // Lists or unlists an object whose activeInHierarchy has just changed.
+    void IndexActivation(GameObject& object);
     void RegisterBehaviour(Behaviour& behaviour, const ComponentType& type);
     void SetLive(Behaviour& behaviour, bool live, bool objectDeactivated);
     GameObject& InstantiatePosed(const GameObject& original, Transform* parent, const Vec3* position,
@@ -184,6 +189,9 @@ private:
     std::vector<std::unique_ptr<GameObject>> assets_;
     std::vector<std::unique_ptr<GameObject>> objects_;  // scene objects in creation order
     std::vector<GameObject*> roots_;
+    ObjectIndex index_;
+    std::uint64_t creations_ = 0;
+    std::uint64_t rootAdditions_ = 0;
     std::vector<Behaviour*> update_, lateUpdate_, fixedUpdate_, onGUI_, pendingStart_;
     bool listsDirty_ = false;
 

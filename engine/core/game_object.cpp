@@ -1,12 +1,26 @@
 #include "engine/core/game_object.hpp"
 
+#include <utility>
+
 #include "engine/core/game.hpp"
 
 namespace ms {
 
-GameObject::GameObject(Game& game, std::string name_) : name(std::move(name_)), game_(&game), transform_(*this) {}
+GameObject::GameObject(Game& game, std::string name) : name_(std::move(name)), game_(&game), transform_(*this) {}
 
 GameObject::~GameObject() = default;
+
+void GameObject::SetName(std::string name) {
+    if (name == name_) return;
+    std::string old = std::exchange(name_, std::move(name));
+    if (indexed_) game_->index_.Renamed(*this, old);
+}
+
+void GameObject::SetTag(std::string tag) {
+    if (tag == tag_) return;
+    std::string old = std::exchange(tag_, std::move(tag));
+    if (indexed_) game_->index_.Retagged(*this, old);
+}
 
 void GameObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
@@ -18,6 +32,7 @@ void GameObject::SetActive(bool active) {
 void GameObject::RefreshActivation(bool parentActive, bool force) {
     bool was = activeInHierarchy_;
     activeInHierarchy_ = activeSelf_ && parentActive && !asset_;  // templates are never active
+    if (was != activeInHierarchy_) game_->IndexActivation(*this);
     if (was == activeInHierarchy_ && !force) return;
     bool deactivated = was && !activeInHierarchy_;
     // Hooks may add components or children, or switch this object again:
@@ -35,7 +50,7 @@ void GameObject::RefreshActivation(bool parentActive, bool force) {
 
 std::string GameObject::Path() const {
     std::string path;
-    for (const Transform* t = &transform_; t; t = t->parent()) path = "/" + t->gameObject().name + path;
+    for (const Transform* t = &transform_; t; t = t->parent()) path = "/" + t->gameObject().name_ + path;
     return path;
 }
 
