@@ -102,12 +102,46 @@ void Game::EndBuild(const std::vector<GameObject*>& roots) {
     }
 }
 
-void Game::RegisterBehaviour(Behaviour& b, const ComponentType& type) {
-    if (type.hooks & kHookUpdate) update_.push_back(&b);
-    if (type.hooks & kHookLateUpdate) lateUpdate_.push_back(&b);
-    if (type.hooks & kHookFixedUpdate) fixedUpdate_.push_back(&b);
-    if (type.hooks & kHookOnGUI) onGUI_.push_back(&b);
-    pendingStart_.push_back(&b);
+void Game::RegisterBehaviour(Behaviour& b) { b.order_ = ++registrations_; }
+
+void Game::Join(HookList& list, Behaviour& b) {
+    if (b.listed_ & list.bit) return;
+    b.listed_ |= list.bit;
+    std::vector<Behaviour*>& items = list.items;
+    if (items.empty() || items.back()->order_ < b.order_) {
+        items.push_back(&b);
+        return;
+    }
+    auto at = std::upper_bound(items.begin(), items.end(), b.order_,
+                               [](std::uint64_t order, const Behaviour* x) { return order < x->order_; });
+    items.insert(at, &b);
+    ++list.insertions;
+}
+
+template <class Drop>
+void Game::Compact(HookList& list, Drop&& drop) {
+    std::erase_if(list.items, [&](Behaviour* b) {
+        if (!drop(b)) return false;
+        b->listed_ &= ~list.bit;
+        return true;
+    });
+    list.holdsOff = false;
+}
+
+void Game::GoLive(Behaviour& b) {
+    b.live_ = true;
+    const std::uint32_t hooks = b.type_->hooks;
+    if (hooks & kHookUpdate) Join(update_, b);
+    if (hooks & kHookLateUpdate) Join(lateUpdate_, b);
+    if (hooks & kHookFixedUpdate) Join(fixedUpdate_, b);
+    if (hooks & kHookOnGUI) Join(onGUI_, b);
+    if (!b.started_) Join(pendingStart_, b);
+}
+
+void Game::GoOff(Behaviour& b) {
+    b.live_ = false;
+    for (HookList* list : {&update_, &lateUpdate_, &fixedUpdate_, &onGUI_, &pendingStart_})
+        if (b.listed_ & list->bit) list->holdsOff = true;
 }
 
 void Game::RefreshBehaviour(Behaviour& b) {
@@ -115,7 +149,7 @@ void Game::RefreshBehaviour(Behaviour& b) {
     auto shouldLive = [&] { return b.enabled_ && o.activeInHierarchy_ && !o.asset_ && !o.building_; };
     if (shouldLive() == b.live_) return;
     if (b.live_) {
-        b.live_ = false;
+        GoOff(b);
         b.OnDisable();
         return;
     }
@@ -125,7 +159,7 @@ void Game::RefreshBehaviour(Behaviour& b) {
         // Awake may have switched its own object off, or on again through a nested refresh.
         if (b.live_ || !shouldLive()) return;
     }
-    b.live_ = true;
+    GoLive(b);
     b.OnEnable();
 }
 
@@ -417,12 +451,24 @@ void Game::RunTimedWork() {
 // ---------------------------------------------------------------- the frame
 
 template <class F>
-void Game::ForEachLive(std::vector<Behaviour*>& list, F&& call) {
-    // By index: hooks may add behaviours (appended, not started yet).
-    for (std::size_t i = 0; i < list.size(); ++i) {
-        Behaviour* b = list[i];
+void Game::ForEachLive(HookList& list, F&& call) {
+    // Hooks may make behaviours live: those after the current one in
+    // registration order run in this pass (if started), those before it wait
+    // for the next. Only a join before the end moves the current one.
+    std::vector<Behaviour*>& items = list.items;
+    for (std::size_t i = 0; i < items.size();) {
+        Behaviour* b = items[i];
+        const std::uint64_t order = b->order_;
+        const std::uint32_t insertions = list.insertions;
         if (b->live_ && b->started_) call(b);
+        if (list.insertions == insertions)
+            ++i;
+        else
+            i = std::upper_bound(items.begin(), items.end(), order,
+                                 [](std::uint64_t o, const Behaviour* x) { return o < x->order_; }) -
+                items.begin();
     }
+    if (list.holdsOff) Compact(list, [](const Behaviour* b) { return !b->live_; });
 }
 
 void Game::RunFixedStep() {
@@ -435,14 +481,27 @@ void Game::RunFixedStep() {
 }
 
 void Game::RunStarts() {
-    for (std::size_t i = 0, n = pendingStart_.size(); i < n; ++i) {
-        Behaviour* b = pendingStart_[i];
+    if (pendingStart_.items.empty()) return;
+    // Behaviours registered by these Start hooks start next frame.
+    const std::uint64_t registeredBefore = registrations_;
+    std::vector<Behaviour*>& items = pendingStart_.items;
+    for (std::size_t i = 0; i < items.size();) {
+        Behaviour* b = items[i];
+        const std::uint64_t order = b->order_;
+        if (order > registeredBefore) break;
+        const std::uint32_t insertions = pendingStart_.insertions;
         if (b->live_ && !b->started_) {
             b->started_ = true;
             b->Start();
         }
+        if (pendingStart_.insertions == insertions)
+            ++i;
+        else
+            i = std::upper_bound(items.begin(), items.end(), order,
+                                 [](std::uint64_t o, const Behaviour* x) { return o < x->order_; }) -
+                items.begin();
     }
-    std::erase_if(pendingStart_, [](Behaviour* b) { return b->started_; });
+    Compact(pendingStart_, [](const Behaviour* b) { return b->started_ || !b->live_; });
 }
 
 void Game::Frame(double realDeltaSeconds, bool render) {
@@ -507,9 +566,9 @@ void Game::ShowToast(std::string text) {
 // ---------------------------------------------------------------- removal
 
 void Game::ProcessRemovals() {
-    auto farewell = [](Behaviour& b) {
+    auto farewell = [this](Behaviour& b) {
         if (b.live_) {
-            b.live_ = false;
+            GoOff(b);
             b.OnDisable();
         }
         if (b.awoken_) b.OnDestroy();
@@ -547,14 +606,12 @@ void Game::ProcessRemovals() {
             for (Transform* child : doomedObjects[k]->transform_.children())
                 collect(collect, child->gameObject(), doomedObjects);
 
-        auto dropRemoved = [](std::vector<Behaviour*>& list) {
-            std::erase_if(list, [](Behaviour* b) { return b->removed_ || b->object_->doomed_; });
-        };
-        dropRemoved(update_);
-        dropRemoved(lateUpdate_);
-        dropRemoved(fixedUpdate_);
-        dropRemoved(onGUI_);
-        dropRemoved(pendingStart_);
+        auto dropRemoved = [](const Behaviour* b) { return !b->live_ || b->removed_ || b->object_->doomed_; };
+        Compact(update_, dropRemoved);
+        Compact(lateUpdate_, dropRemoved);
+        Compact(fixedUpdate_, dropRemoved);
+        Compact(onGUI_, dropRemoved);
+        Compact(pendingStart_, dropRemoved);
 
         for (Component* c : doomedComponents) {
             if (c->object_->doomed_) continue;

@@ -59,7 +59,7 @@ void GameObject::AttachComponent(Component* component, const ComponentType& type
     component->type_ = &type;
     components_.emplace_back(component);
     if (auto* b = dynamic_cast<Behaviour*>(component)) {
-        if (!asset_) game_->RegisterBehaviour(*b, type);
+        if (!asset_) game_->RegisterBehaviour(*b);
         game_->RefreshBehaviour(*b);
     }
 }
