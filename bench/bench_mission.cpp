@@ -2,7 +2,10 @@
 // cost of one frame of level 1 in play, and one frame of a fight in level 5.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <string>
+#include <vector>
 
 #include "engine/content/content.hpp"
 #include "engine/core/game.hpp"
@@ -91,7 +94,17 @@ void BM_MissionFrameLevel5Fight(benchmark::State& state) {
         return;
     }
     const double healthBefore = PlayerHealth(driver);
-    for (auto _ : state) game.Frame(kFrame);
+    std::vector<double> frameMicros;
+    frameMicros.reserve(static_cast<std::size_t>(state.max_iterations));
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        game.Frame(kFrame);
+        frameMicros.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+    }
+    // The typical frame, as the mean carries the rare frames that spawn or remove shots.
+    auto middle = frameMicros.begin() + static_cast<std::ptrdiff_t>(frameMicros.size() / 2);
+    std::nth_element(frameMicros.begin(), middle, frameMicros.end());
+    state.counters["median_us"] = frameMicros.empty() ? 0 : *middle;
     // A fight, not an empty level: both soldiers still on the robot, and their shots land.
     state.counters["noticing"] = Noticing(driver);
     state.counters["damage"] = healthBefore - PlayerHealth(driver);
