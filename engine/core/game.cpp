@@ -104,6 +104,12 @@ void Game::EndBuild(const std::vector<GameObject*>& roots) {
 
 void Game::RegisterBehaviour(Behaviour& b) { b.order_ = ++registrations_; }
 
+std::size_t Game::PositionAfter(const HookList& list, const Behaviour& b) {
+    auto at = std::upper_bound(list.items.begin(), list.items.end(), b.order_,
+                               [](std::uint64_t order, const Behaviour* x) { return order < x->order_; });
+    return static_cast<std::size_t>(at - list.items.begin());
+}
+
 void Game::Join(HookList& list, Behaviour& b) {
     if (b.listed_ & list.bit) return;
     b.listed_ |= list.bit;
@@ -112,9 +118,7 @@ void Game::Join(HookList& list, Behaviour& b) {
         items.push_back(&b);
         return;
     }
-    auto at = std::upper_bound(items.begin(), items.end(), b.order_,
-                               [](std::uint64_t order, const Behaviour* x) { return order < x->order_; });
-    items.insert(at, &b);
+    items.insert(items.begin() + static_cast<std::ptrdiff_t>(PositionAfter(list, b)), &b);
     ++list.insertions;
 }
 
@@ -187,6 +191,9 @@ GameObject& Game::CloneTree(const GameObject& original, Transform* parent, RefRe
     objects_.push_back(std::move(owned));
     RegisterObject(copy, parent);
     copy.SetTag(original.tag);
+    index_.Prepare(original);
+    copy.nameList_ = original.nameList_;
+    copy.tagList_ = original.tagList_;
     copy.isStatic = original.isStatic;
     copy.activeSelf_ = original.activeSelf_;
     copy.transform_.localPosition = original.transform_.localPosition;
@@ -458,15 +465,10 @@ void Game::ForEachLive(HookList& list, F&& call) {
     std::vector<Behaviour*>& items = list.items;
     for (std::size_t i = 0; i < items.size();) {
         Behaviour* b = items[i];
-        const std::uint64_t order = b->order_;
         const std::uint32_t insertions = list.insertions;
         if (b->live_ && b->started_) call(b);
-        if (list.insertions == insertions)
-            ++i;
-        else
-            i = std::upper_bound(items.begin(), items.end(), order,
-                                 [](std::uint64_t o, const Behaviour* x) { return o < x->order_; }) -
-                items.begin();
+        // Nothing is deleted before the end of the frame: b is still there.
+        i = list.insertions == insertions ? i + 1 : PositionAfter(list, *b);
     }
     if (list.holdsOff) Compact(list, [](const Behaviour* b) { return !b->live_; });
 }
@@ -487,19 +489,13 @@ void Game::RunStarts() {
     std::vector<Behaviour*>& items = pendingStart_.items;
     for (std::size_t i = 0; i < items.size();) {
         Behaviour* b = items[i];
-        const std::uint64_t order = b->order_;
-        if (order > registeredBefore) break;
+        if (b->order_ > registeredBefore) break;
         const std::uint32_t insertions = pendingStart_.insertions;
         if (b->live_ && !b->started_) {
             b->started_ = true;
             b->Start();
         }
-        if (pendingStart_.insertions == insertions)
-            ++i;
-        else
-            i = std::upper_bound(items.begin(), items.end(), order,
-                                 [](std::uint64_t o, const Behaviour* x) { return o < x->order_; }) -
-                items.begin();
+        i = pendingStart_.insertions == insertions ? i + 1 : PositionAfter(pendingStart_, *b);
     }
     Compact(pendingStart_, [](const Behaviour* b) { return b->started_ || !b->live_; });
 }

@@ -170,6 +170,8 @@ private:
     void GoLive(Behaviour& behaviour);
     void GoOff(Behaviour& behaviour);
     static void Join(HookList& list, Behaviour& behaviour);
+    // Where the behaviours after `behaviour` (in registration order) begin.
+    static std::size_t PositionAfter(const HookList& list, const Behaviour& behaviour);
     // Drops the behaviours for which `drop` holds.
     template <class Drop>
     static void Compact(HookList& list, Drop&& drop);

@@ -1,7 +1,5 @@
 #include "engine/core/game_object.hpp"
 
-#include <utility>
-
 #include "engine/core/game.hpp"
 
 namespace ms {
@@ -12,14 +10,20 @@ GameObject::~GameObject() = default;
 
 void GameObject::SetName(std::string name) {
     if (name == name_) return;
-    std::string old = std::exchange(name_, std::move(name));
-    if (indexed_) game_->index_.Renamed(*this, old);
+    name_ = std::move(name);
+    if (indexed_)
+        game_->index_.Renamed(*this);
+    else
+        nameList_ = nullptr;
 }
 
 void GameObject::SetTag(std::string tag) {
     if (tag == tag_) return;
-    std::string old = std::exchange(tag_, std::move(tag));
-    if (indexed_) game_->index_.Retagged(*this, old);
+    tag_ = std::move(tag);
+    if (indexed_)
+        game_->index_.Retagged(*this);
+    else
+        tagList_ = nullptr;
 }
 
 void GameObject::SetActive(bool active) {

@@ -122,6 +122,9 @@ private:
     bool building_ = false;  // under construction: no hooks yet
     bool survivesSceneLoad_ = false;
     bool indexed_ = false;  // listed in the game's look-ups by name and tag
+    // Its lists in those look-ups, once found; forgotten when the name or tag changes.
+    mutable std::vector<GameObject*>* nameList_ = nullptr;
+    mutable std::vector<GameObject*>* tagList_ = nullptr;
 };
 
 template <class T>

@@ -10,10 +10,13 @@ bool ObjectIndex::CreatedBefore(const GameObject* a, const GameObject* b) {
     return a->creationOrder_ < b->creationOrder_;
 }
 
-void ObjectIndex::Insert(Lists& lists, std::string_view key, GameObject& object) {
+ObjectIndex::List& ObjectIndex::ListFor(Lists& lists, std::string_view key) {
     auto found = lists.find(key);
-    if (found == lists.end()) found = lists.emplace(std::string(key), std::vector<GameObject*>{}).first;
-    std::vector<GameObject*>& list = found->second;
+    if (found == lists.end()) found = lists.emplace(std::string(key), List{}).first;
+    return found->second;
+}
+
+void ObjectIndex::Insert(List& list, GameObject& object) {
     // Objects mostly go live in creation order (scene builds, copies): append.
     if (list.empty() || CreatedBefore(list.back(), &object)) {
         list.push_back(&object);
@@ -22,38 +25,52 @@ void ObjectIndex::Insert(Lists& lists, std::string_view key, GameObject& object)
     list.insert(std::lower_bound(list.begin(), list.end(), &object, CreatedBefore), &object);
 }
 
-void ObjectIndex::Erase(Lists& lists, std::string_view key, GameObject& object) {
-    auto found = lists.find(key);
-    if (found == lists.end()) return;
-    std::vector<GameObject*>& list = found->second;
+void ObjectIndex::Erase(List& list, GameObject& object) {
     auto at = std::lower_bound(list.begin(), list.end(), &object, CreatedBefore);
     if (at != list.end() && *at == &object) list.erase(at);
 }
 
-const std::vector<GameObject*>& ObjectIndex::Lookup(const Lists& lists, std::string_view key) {
-    static const std::vector<GameObject*> kNone;
+const ObjectIndex::List& ObjectIndex::Lookup(const Lists& lists, std::string_view key) {
+    static const List kNone;
     auto found = lists.find(key);
     return found == lists.end() ? kNone : found->second;
 }
 
+ObjectIndex::List& ObjectIndex::NameList(const GameObject& object) {
+    if (!object.nameList_) object.nameList_ = &ListFor(byName_, object.name);
+    return *object.nameList_;
+}
+
+ObjectIndex::List& ObjectIndex::TagList(const GameObject& object) {
+    if (!object.tagList_) object.tagList_ = &ListFor(byTag_, object.tag);
+    return *object.tagList_;
+}
+
 void ObjectIndex::Add(GameObject& object) {
-    Insert(byTag_, object.tag, object);
-    Insert(byName_, object.name, object);
+    Insert(TagList(object), object);
+    Insert(NameList(object), object);
 }
 
 void ObjectIndex::Remove(GameObject& object) {
-    Erase(byTag_, object.tag, object);
-    Erase(byName_, object.name, object);
+    Erase(TagList(object), object);
+    Erase(NameList(object), object);
 }
 
-void ObjectIndex::Renamed(GameObject& object, std::string_view oldName) {
-    Erase(byName_, oldName, object);
-    Insert(byName_, object.name, object);
+void ObjectIndex::Renamed(GameObject& object) {
+    Erase(NameList(object), object);  // still the old name's list
+    object.nameList_ = nullptr;
+    Insert(NameList(object), object);
 }
 
-void ObjectIndex::Retagged(GameObject& object, std::string_view oldTag) {
-    Erase(byTag_, oldTag, object);
-    Insert(byTag_, object.tag, object);
+void ObjectIndex::Retagged(GameObject& object) {
+    Erase(TagList(object), object);
+    object.tagList_ = nullptr;
+    Insert(TagList(object), object);
+}
+
+void ObjectIndex::Prepare(const GameObject& object) {
+    NameList(object);
+    TagList(object);
 }
 
 }  // namespace ms

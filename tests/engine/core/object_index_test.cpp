@@ -145,6 +145,12 @@ const IndexCase kCases[] = {
          agree("renamed");
          EXPECT_EQ(game.Find("A"), nullptr);
          EXPECT_EQ(game.Find("/Renamed"), &a);
+         b.SetActive(false);
+         b.SetName("Back");  // while inactive
+         b.SetActive(true);
+         agree("renamed while inactive");
+         EXPECT_EQ(game.Find("B"), nullptr);
+         EXPECT_EQ(game.Find("Back"), &b);
      }},
     {"AnObjectMarkedForRemovalStaysFoundUntilTheEndOfTheFrame",
      [](Game& game, auto& agree) {
@@ -196,6 +202,13 @@ const IndexCase kCases[] = {
          EXPECT_EQ(game.FindGameObjectsWithTag("Coin"), (std::vector<GameObject*>{&first, &second}));
          EXPECT_EQ(game.FindGameObjectsWithTag("Effect").size(), 2u);
          EXPECT_EQ(game.Find("Coin/Sparkle"), &first.transform().GetChild(0)->gameObject());
+         coin.SetTag("Gold");
+         coin.SetName("Nugget");
+         GameObject& third = game.Instantiate(coin);
+         agree("a copy of the renamed template");
+         EXPECT_EQ(game.FindGameObjectsWithTag("Gold"), (std::vector<GameObject*>{&third}));
+         EXPECT_EQ(game.FindGameObjectsWithTag("Coin"), (std::vector<GameObject*>{&first, &second}));
+         EXPECT_EQ(game.Find("Nugget"), &third);
      }},
     {"CreationOrderHoldsWhenALaterObjectWakesFirst",
      [](Game& game, auto& agree) {
