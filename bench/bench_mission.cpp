@@ -1,12 +1,18 @@
 // The mission scene headless: loading it with all 40 levels (39 inactive) in
-// a new run and again in the same run, and the cost of one frame of level 1 in play.
+// a new run and again in the same run, the cost of one frame of level 1 in
+// play, and one frame of a fight in level 5.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 #include "engine/audio/audio_mixer.hpp"
 #include "engine/content/content.hpp"
 #include "engine/core/game.hpp"
+#include "engine/platform/scenario_driver.hpp"
 #include "engine/store/store.hpp"
 
 namespace ms {
@@ -66,6 +72,75 @@ void BM_MissionFrameLevel1(benchmark::State& state) {
     state.counters["objects"] = static_cast<double>(game.objectCount());
 }
 BENCHMARK(BM_MissionFrameLevel1)->Unit(benchmark::kMicrosecond);
+
+constexpr const char* kLevel5Enemies[] = {"/Levels/Level5/Enemies/Enemy1", "/Levels/Level5/Enemies/Enemy2"};
+
+// Level 5 as a scenario would set it up: the cutscene skipped, the briefing
+// closed, both soldiers placed within notice range but beyond firing range, so
+// they turn, walk up to the robot and shoot it. The robot cannot die: a dead
+// robot pauses the game and the fight stops.
+bool StartLevel5Fight(ScenarioDriver& driver, std::string& error) {
+    Game& game = driver.game();
+    game.log().SetEcho(false);
+    InstallContent(game, DefaultContentDir());
+    driver.SetKey("CurrentLevel", 5);
+    StepStatus steps[] = {
+        driver.Scene("Main_Scene"),
+        driver.Call("@GameHandler", "GameHandler.SkipCutScene"),
+        driver.Press("/InstructionCanvas/InstructionPanel/Continue"),
+        driver.SetField("@GameHandler.Player", "HealthStatus.health", Value(1000000000)),
+        driver.Put(kLevel5Enemies[0], {0, 0, 22}),
+        driver.Put(kLevel5Enemies[1], {6, 0, 20}),
+    };
+    for (const StepStatus& s : steps)
+        if (!s.ok()) {
+            error = s.message;
+            return false;
+        }
+    driver.Wait(6);  // both have walked up and opened fire
+    return true;
+}
+
+// How many soldiers have noticed the robot, and how much health it has lost.
+int Noticing(ScenarioDriver& driver) {
+    int count = 0;
+    for (const char* enemy : kLevel5Enemies) {
+        auto noticed = driver.Query("field", {enemy, "EnemyAI.noticed"});
+        if (noticed.status.ok() && noticed.value.IsBool() && noticed.value.AsBool()) ++count;
+    }
+    return count;
+}
+double PlayerHealth(ScenarioDriver& driver) {
+    auto health = driver.Query("field", {"@GameHandler.Player", "HealthStatus.health"});
+    return health.status.ok() && health.value.IsNumber() ? health.value.AsNumber() : 0;
+}
+
+void BM_MissionFrameLevel5Fight(benchmark::State& state) {
+    Game game;
+    ScenarioDriver driver(game);
+    std::string error;
+    if (!StartLevel5Fight(driver, error)) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    const double healthBefore = PlayerHealth(driver);
+    std::vector<double> frameMicros;
+    frameMicros.reserve(static_cast<std::size_t>(state.max_iterations));
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        game.Frame(kFrame);
+        frameMicros.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+    }
+    // The typical frame, as the mean carries the rare frames that spawn or remove shots.
+    auto middle = frameMicros.begin() + static_cast<std::ptrdiff_t>(frameMicros.size() / 2);
+    std::nth_element(frameMicros.begin(), middle, frameMicros.end());
+    state.counters["median_us"] = frameMicros.empty() ? 0 : *middle;
+    // A fight, not an empty level: both soldiers still on the robot, and their shots land.
+    state.counters["noticing"] = Noticing(driver);
+    state.counters["damage"] = healthBefore - PlayerHealth(driver);
+    state.counters["objects"] = static_cast<double>(game.objectCount());
+}
+BENCHMARK(BM_MissionFrameLevel5Fight)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 
 }  // namespace
 }  // namespace ms

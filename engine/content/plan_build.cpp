@@ -51,7 +51,7 @@ BuiltFile CreateObjects(Game& game, const FilePlan& plan) {
                              : plan.IsPrefab() ? game.CreateAsset(planned.name)
                                                : game.CreateObject(planned.name);
         built.objects[i] = &object;
-        object.tag = planned.tag;
+        object.SetTag(planned.tag);
         object.isStatic = planned.isStatic;
         Transform& t = object.transform();
         if (planned.position) t.localPosition = *planned.position;

@@ -120,8 +120,10 @@ private:
     bool live_ = false;
     bool awoken_ = false;
     bool started_ = false;
+    std::uint8_t listed_ = 0;  // the game's hook lists it is in, one bit each
     // Counts deactivations of the object; a routine started before the last one has ended.
     std::uint32_t epoch_ = 0;
+    std::uint64_t order_ = 0;  // registration order: the order its hooks run in
 };
 
 template <class T>

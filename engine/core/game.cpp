@@ -38,14 +38,29 @@ void Game::SetStore(std::unique_ptr<Store> store) { store_ = std::move(store); }
 // ---------------------------------------------------------------- objects
 
 void Game::RegisterObject(GameObject& object, Transform* parent) {
+    object.creationOrder_ = ++creations_;
     if (parent) {
         object.asset_ = parent->gameObject().asset_;
         object.transform_.parent_ = parent;
         parent->children_.push_back(&object.transform_);
     } else if (!object.asset_) {
-        roots_.push_back(&object);
+        AddRoot(object);
     }
     object.building_ = building_ > 0 || (parent && parent->gameObject().building_);
+}
+
+void Game::AddRoot(GameObject& object) {
+    object.rootOrder_ = ++rootAdditions_;
+    roots_.push_back(&object);
+}
+
+void Game::IndexActivation(GameObject& object) {
+    if (object.activeInHierarchy_ == object.indexed_) return;
+    object.indexed_ = object.activeInHierarchy_;
+    if (object.indexed_)
+        index_.Add(object);
+    else
+        index_.Remove(object);
 }
 
 GameObject& Game::CreateObject(std::string name, Transform* parent) {
@@ -87,12 +102,50 @@ void Game::EndBuild(const std::vector<GameObject*>& roots) {
     }
 }
 
-void Game::RegisterBehaviour(Behaviour& b, const ComponentType& type) {
-    if (type.hooks & kHookUpdate) update_.push_back(&b);
-    if (type.hooks & kHookLateUpdate) lateUpdate_.push_back(&b);
-    if (type.hooks & kHookFixedUpdate) fixedUpdate_.push_back(&b);
-    if (type.hooks & kHookOnGUI) onGUI_.push_back(&b);
-    pendingStart_.push_back(&b);
+void Game::RegisterBehaviour(Behaviour& b) { b.order_ = ++registrations_; }
+
+std::size_t Game::PositionAfter(const HookList& list, const Behaviour& b) {
+    auto at = std::upper_bound(list.items.begin(), list.items.end(), b.order_,
+                               [](std::uint64_t order, const Behaviour* x) { return order < x->order_; });
+    return static_cast<std::size_t>(at - list.items.begin());
+}
+
+void Game::Join(HookList& list, Behaviour& b) {
+    if (b.listed_ & list.bit) return;
+    b.listed_ |= list.bit;
+    std::vector<Behaviour*>& items = list.items;
+    if (items.empty() || items.back()->order_ < b.order_) {
+        items.push_back(&b);
+        return;
+    }
+    items.insert(items.begin() + static_cast<std::ptrdiff_t>(PositionAfter(list, b)), &b);
+    ++list.insertions;
+}
+
+template <class Drop>
+void Game::Compact(HookList& list, Drop&& drop) {
+    std::erase_if(list.items, [&](Behaviour* b) {
+        if (!drop(b)) return false;
+        b->listed_ &= ~list.bit;
+        return true;
+    });
+    list.holdsOff = false;
+}
+
+void Game::GoLive(Behaviour& b) {
+    b.live_ = true;
+    const std::uint32_t hooks = b.type_->hooks;
+    if (hooks & kHookUpdate) Join(update_, b);
+    if (hooks & kHookLateUpdate) Join(lateUpdate_, b);
+    if (hooks & kHookFixedUpdate) Join(fixedUpdate_, b);
+    if (hooks & kHookOnGUI) Join(onGUI_, b);
+    if (!b.started_) Join(pendingStart_, b);
+}
+
+void Game::GoOff(Behaviour& b) {
+    b.live_ = false;
+    for (HookList* list : {&update_, &lateUpdate_, &fixedUpdate_, &onGUI_, &pendingStart_})
+        if (b.listed_ & list->bit) list->holdsOff = true;
 }
 
 void Game::RefreshBehaviour(Behaviour& b) {
@@ -100,7 +153,7 @@ void Game::RefreshBehaviour(Behaviour& b) {
     auto shouldLive = [&] { return b.enabled_ && o.activeInHierarchy_ && !o.asset_ && !o.building_; };
     if (shouldLive() == b.live_) return;
     if (b.live_) {
-        b.live_ = false;
+        GoOff(b);
         b.OnDisable();
         return;
     }
@@ -110,7 +163,7 @@ void Game::RefreshBehaviour(Behaviour& b) {
         // Awake may have switched its own object off, or on again through a nested refresh.
         if (b.live_ || !shouldLive()) return;
     }
-    b.live_ = true;
+    GoLive(b);
     b.OnEnable();
 }
 
@@ -127,7 +180,7 @@ void Game::ReparentObject(GameObject& object, Transform* parent) {
         object.transform_.parent_ = parent;
         parent->children_.push_back(&object.transform_);
     } else if (!object.asset_) {
-        roots_.push_back(&object);
+        AddRoot(object);
     }
     object.RefreshActivation(parent ? parent->gameObject().activeInHierarchy_ : true, false);
 }
@@ -137,7 +190,10 @@ GameObject& Game::CloneTree(const GameObject& original, Transform* parent, RefRe
     GameObject& copy = *owned;
     objects_.push_back(std::move(owned));
     RegisterObject(copy, parent);
-    copy.tag = original.tag;
+    copy.SetTag(original.tag);
+    index_.Prepare(original);
+    copy.nameList_ = original.nameList_;
+    copy.tagList_ = original.tagList_;
     copy.isStatic = original.isStatic;
     copy.activeSelf_ = original.activeSelf_;
     copy.transform_.localPosition = original.transform_.localPosition;
@@ -223,46 +279,63 @@ void Game::DontDestroyOnLoad(GameObject& object) { object.transform_.root()->gam
 // ---------------------------------------------------------------- finding
 
 namespace {
-GameObject* FindByPath(const std::vector<GameObject*>& roots, std::string_view path, bool activeOnly) {
+// "/A/B/C" or "A/B/C" as the root's name and the path below it.
+void SplitPath(std::string_view path, std::string_view& first, std::string_view& rest) {
     while (!path.empty() && path.front() == '/') path.remove_prefix(1);
     auto slash = path.find('/');
-    std::string_view first = path.substr(0, slash);
-    std::string_view rest = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
-    for (GameObject* root : roots) {
-        if (root->name != first) continue;
-        Transform* t = rest.empty() ? &root->transform() : root->transform().Find(rest);
-        if (t && (!activeOnly || t->gameObject().activeInHierarchy())) return &t->gameObject();
-    }
-    return nullptr;
+    first = path.substr(0, slash);
+    rest = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+}
+
+GameObject* WalkFrom(GameObject& root, std::string_view rest) {
+    Transform* t = rest.empty() ? &root.transform() : root.transform().Find(rest);
+    return t ? &t->gameObject() : nullptr;
 }
 }  // namespace
 
 GameObject* Game::Find(std::string_view nameOrPath) const {
-    if (nameOrPath.find('/') != std::string_view::npos) return FindByPath(roots_, nameOrPath, true);
-    for (auto& o : objects_)
-        if (o->activeInHierarchy_ && o->name == nameOrPath) return o.get();
-    return nullptr;
+    const bool path = nameOrPath.find('/') != std::string_view::npos;
+    if (!path) {
+        const auto& named = index_.Named(nameOrPath);
+        return named.empty() ? nullptr : named.front();
+    }
+    std::string_view first, rest;
+    SplitPath(nameOrPath, first, rest);
+    // Only an active root leads to an active object: the active roots of that
+    // name, tried in the order of the root list, as a walk over it would.
+    const auto& named = index_.Named(first);
+    std::uint64_t tried = 0;
+    for (;;) {
+        GameObject* root = nullptr;
+        for (GameObject* o : named)
+            if (!o->transform_.parent_ && o->rootOrder_ > tried && (!root || o->rootOrder_ < root->rootOrder_)) root = o;
+        if (!root) return nullptr;
+        tried = root->rootOrder_;
+        GameObject* found = WalkFrom(*root, rest);
+        if (found && found->activeInHierarchy_) return found;
+    }
 }
 
 GameObject* Game::FindAny(std::string_view nameOrPath) const {
-    if (nameOrPath.find('/') != std::string_view::npos) return FindByPath(roots_, nameOrPath, false);
+    if (nameOrPath.find('/') != std::string_view::npos) {
+        std::string_view first, rest;
+        SplitPath(nameOrPath, first, rest);
+        for (GameObject* root : roots_)
+            if (root->name == first)
+                if (GameObject* found = WalkFrom(*root, rest)) return found;
+        return nullptr;
+    }
     for (auto& o : objects_)
         if (o->name == nameOrPath) return o.get();
     return nullptr;
 }
 
 GameObject* Game::FindWithTag(std::string_view tag) const {
-    for (auto& o : objects_)
-        if (o->activeInHierarchy_ && o->tag == tag) return o.get();
-    return nullptr;
+    const auto& tagged = index_.WithTag(tag);
+    return tagged.empty() ? nullptr : tagged.front();
 }
 
-std::vector<GameObject*> Game::FindGameObjectsWithTag(std::string_view tag) const {
-    std::vector<GameObject*> out;
-    for (auto& o : objects_)
-        if (o->activeInHierarchy_ && o->tag == tag) out.push_back(o.get());
-    return out;
-}
+std::vector<GameObject*> Game::FindGameObjectsWithTag(std::string_view tag) const { return index_.WithTag(tag); }
 
 // ---------------------------------------------------------------- timed work
 
@@ -385,12 +458,19 @@ void Game::RunTimedWork() {
 // ---------------------------------------------------------------- the frame
 
 template <class F>
-void Game::ForEachLive(std::vector<Behaviour*>& list, F&& call) {
-    // By index: hooks may add behaviours (appended, not started yet).
-    for (std::size_t i = 0; i < list.size(); ++i) {
-        Behaviour* b = list[i];
+void Game::ForEachLive(HookList& list, F&& call) {
+    // Hooks may make behaviours live: those after the current one in
+    // registration order run in this pass (if started), those before it wait
+    // for the next. Only a join before the end moves the current one.
+    std::vector<Behaviour*>& items = list.items;
+    for (std::size_t i = 0; i < items.size();) {
+        Behaviour* b = items[i];
+        const std::uint32_t insertions = list.insertions;
         if (b->live_ && b->started_) call(b);
+        // Nothing is deleted before the end of the frame: b is still there.
+        i = list.insertions == insertions ? i + 1 : PositionAfter(list, *b);
     }
+    if (list.holdsOff) Compact(list, [](const Behaviour* b) { return !b->live_; });
 }
 
 void Game::RunFixedStep() {
@@ -403,14 +483,21 @@ void Game::RunFixedStep() {
 }
 
 void Game::RunStarts() {
-    for (std::size_t i = 0, n = pendingStart_.size(); i < n; ++i) {
-        Behaviour* b = pendingStart_[i];
+    if (pendingStart_.items.empty()) return;
+    // Behaviours registered by these Start hooks start next frame.
+    const std::uint64_t registeredBefore = registrations_;
+    std::vector<Behaviour*>& items = pendingStart_.items;
+    for (std::size_t i = 0; i < items.size();) {
+        Behaviour* b = items[i];
+        if (b->order_ > registeredBefore) break;
+        const std::uint32_t insertions = pendingStart_.insertions;
         if (b->live_ && !b->started_) {
             b->started_ = true;
             b->Start();
         }
+        i = pendingStart_.insertions == insertions ? i + 1 : PositionAfter(pendingStart_, *b);
     }
-    std::erase_if(pendingStart_, [](Behaviour* b) { return b->started_; });
+    Compact(pendingStart_, [](const Behaviour* b) { return b->started_ || !b->live_; });
 }
 
 void Game::Frame(double realDeltaSeconds, bool render) {
@@ -475,9 +562,9 @@ void Game::ShowToast(std::string text) {
 // ---------------------------------------------------------------- removal
 
 void Game::ProcessRemovals() {
-    auto farewell = [](Behaviour& b) {
+    auto farewell = [this](Behaviour& b) {
         if (b.live_) {
-            b.live_ = false;
+            GoOff(b);
             b.OnDisable();
         }
         if (b.awoken_) b.OnDestroy();
@@ -515,14 +602,12 @@ void Game::ProcessRemovals() {
             for (Transform* child : doomedObjects[k]->transform_.children())
                 collect(collect, child->gameObject(), doomedObjects);
 
-        auto dropRemoved = [](std::vector<Behaviour*>& list) {
-            std::erase_if(list, [](Behaviour* b) { return b->removed_ || b->object_->doomed_; });
-        };
-        dropRemoved(update_);
-        dropRemoved(lateUpdate_);
-        dropRemoved(fixedUpdate_);
-        dropRemoved(onGUI_);
-        dropRemoved(pendingStart_);
+        auto dropRemoved = [](const Behaviour* b) { return !b->live_ || b->removed_ || b->object_->doomed_; };
+        Compact(update_, dropRemoved);
+        Compact(lateUpdate_, dropRemoved);
+        Compact(fixedUpdate_, dropRemoved);
+        Compact(onGUI_, dropRemoved);
+        Compact(pendingStart_, dropRemoved);
 
         for (Component* c : doomedComponents) {
             if (c->object_->doomed_) continue;
@@ -531,6 +616,11 @@ void Game::ProcessRemovals() {
         for (GameObject* o : doomedObjects)
             if (o->transform_.parent_ && !o->transform_.parent_->owner_->doomed_) o->transform_.DetachFromParent();
         std::erase_if(roots_, [](GameObject* o) { return o->doomed_; });
+        for (GameObject* o : doomedObjects)
+            if (o->indexed_) {
+                o->indexed_ = false;
+                index_.Remove(*o);
+            }
         std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return o->doomed_; });
     }
 }

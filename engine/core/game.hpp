@@ -21,6 +21,7 @@
 #include "engine/core/component.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/log.hpp"
+#include "engine/core/object_index.hpp"
 #include "engine/core/routine.hpp"
 #include "engine/core/shared_state.hpp"
 #include "engine/core/time.hpp"
@@ -90,7 +91,8 @@ public:
     void Destroy(Component& component, double delaySeconds = 0);
     void DontDestroyOnLoad(GameObject& object);
 
-    // Active objects only, in creation order. A name with '/' is a path from a root.
+    // Active objects only, the first in creation order. A name with '/' is a
+    // path from a root. None of them scans the scene.
     GameObject* Find(std::string_view nameOrPath) const;
     GameObject* FindWithTag(std::string_view tag) const;
     std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag) const;
@@ -149,10 +151,30 @@ private:
         Ref<Object> target;
         double due;
     };
+    // The live behaviours of one hook in registration order, the order the
+    // hook runs in. A behaviour joins when it goes live; one that goes off is
+    // skipped and stays until the list is next compacted, so nothing moves
+    // under an iteration except for a behaviour that joins before its end.
+    struct HookList {
+        std::uint8_t bit;
+        std::vector<Behaviour*> items;
+        std::uint32_t insertions = 0;  // joins before the end, counted
+        bool holdsOff = false;         // some behaviour in it has gone off
+    };
 
     void RegisterObject(GameObject& object, Transform* parent);
-    void RegisterBehaviour(Behaviour& behaviour, const ComponentType& type);
-    void SetLive(Behaviour& behaviour, bool live, bool objectDeactivated);
+    void AddRoot(GameObject& object);
+    // Lists or unlists an object whose activeInHierarchy has just changed.
+    void IndexActivation(GameObject& object);
+    void RegisterBehaviour(Behaviour& behaviour);
+    void GoLive(Behaviour& behaviour);
+    void GoOff(Behaviour& behaviour);
+    static void Join(HookList& list, Behaviour& behaviour);
+    // Where the behaviours after `behaviour` (in registration order) begin.
+    static std::size_t PositionAfter(const HookList& list, const Behaviour& behaviour);
+    // Drops the behaviours for which `drop` holds.
+    template <class Drop>
+    static void Compact(HookList& list, Drop&& drop);
     GameObject& InstantiatePosed(const GameObject& original, Transform* parent, const Vec3* position,
                                  const Quat* rotation);
     GameObject& CloneTree(const GameObject& original, Transform* parent, RefRemap& remap);
@@ -167,8 +189,7 @@ private:
     bool Ready(Routine::promise_type& p) const;
     bool Advance(Routine::Handle h);  // true once finished
     template <class F>
-    void ForEachLive(std::vector<Behaviour*>& list, F&& call);
-    void CompactLists();
+    void ForEachLive(HookList& list, F&& call);
 
     Time time_;
     Log log_;
@@ -184,8 +205,12 @@ private:
     std::vector<std::unique_ptr<GameObject>> assets_;
     std::vector<std::unique_ptr<GameObject>> objects_;  // scene objects in creation order
     std::vector<GameObject*> roots_;
-    std::vector<Behaviour*> update_, lateUpdate_, fixedUpdate_, onGUI_, pendingStart_;
-    bool listsDirty_ = false;
+    ObjectIndex index_;
+    std::uint64_t creations_ = 0;
+    std::uint64_t rootAdditions_ = 0;
+    HookList update_{1u << 0, {}}, lateUpdate_{1u << 1, {}}, fixedUpdate_{1u << 2, {}}, onGUI_{1u << 3, {}};
+    HookList pendingStart_{1u << 4, {}};  // live and not started yet
+    std::uint64_t registrations_ = 0;
 
     std::vector<std::function<void()>> events_;
     std::vector<RoutineEntry> routines_;

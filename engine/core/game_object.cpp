@@ -4,9 +4,27 @@
 
 namespace ms {
 
-GameObject::GameObject(Game& game, std::string name_) : name(std::move(name_)), game_(&game), transform_(*this) {}
+GameObject::GameObject(Game& game, std::string name) : name_(std::move(name)), game_(&game), transform_(*this) {}
 
 GameObject::~GameObject() = default;
+
+void GameObject::SetName(std::string name) {
+    if (name == name_) return;
+    name_ = std::move(name);
+    if (indexed_)
+        game_->index_.Renamed(*this);
+    else
+        nameList_ = nullptr;
+}
+
+void GameObject::SetTag(std::string tag) {
+    if (tag == tag_) return;
+    tag_ = std::move(tag);
+    if (indexed_)
+        game_->index_.Retagged(*this);
+    else
+        tagList_ = nullptr;
+}
 
 void GameObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
@@ -18,6 +36,7 @@ void GameObject::SetActive(bool active) {
 void GameObject::RefreshActivation(bool parentActive, bool force) {
     bool was = activeInHierarchy_;
     activeInHierarchy_ = activeSelf_ && parentActive && !asset_;  // templates are never active
+    if (was != activeInHierarchy_) game_->IndexActivation(*this);
     if (was == activeInHierarchy_ && !force) return;
     bool deactivated = was && !activeInHierarchy_;
     // Hooks may add components or children, or switch this object again:
@@ -35,7 +54,7 @@ void GameObject::RefreshActivation(bool parentActive, bool force) {
 
 std::string GameObject::Path() const {
     std::string path;
-    for (const Transform* t = &transform_; t; t = t->parent()) path = "/" + t->gameObject().name + path;
+    for (const Transform* t = &transform_; t; t = t->parent()) path = "/" + t->gameObject().name_ + path;
     return path;
 }
 
@@ -44,7 +63,7 @@ void GameObject::AttachComponent(Component* component, const ComponentType& type
     component->type_ = &type;
     components_.emplace_back(component);
     if (auto* b = dynamic_cast<Behaviour*>(component)) {
-        if (!asset_) game_->RegisterBehaviour(*b, type);
+        if (!asset_) game_->RegisterBehaviour(*b);
         game_->RefreshBehaviour(*b);
     }
 }

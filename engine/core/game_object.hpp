@@ -1,5 +1,6 @@
 #pragma once
 // A scene object: name, tag, own active flag, transform and components.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -11,14 +12,21 @@
 namespace ms {
 
 class GameObject : public Object {
+    std::string name_;
+    std::string tag_ = "Untagged";
+
 public:
     // Objects are made by Game::CreateObject, Instantiate or the content loader.
     GameObject(Game& game, std::string name);
     ~GameObject() override;
     GameObject(const GameObject&) = delete;
 
-    std::string name;
-    std::string tag = "Untagged";
+    // Read as fields; written only through SetName and SetTag, so that the
+    // game's look-ups by name and tag follow every change.
+    const std::string& name = name_;
+    const std::string& tag = tag_;
+    void SetName(std::string name);
+    void SetTag(std::string tag);
     bool isStatic = false;  // level geometry: never moves, no trigger pairs among static objects
 
     Transform& transform() { return transform_; }
@@ -31,7 +39,7 @@ public:
     void SetActive(bool active);
     bool IsRemoved() const { return removed_; }  // marked for removal this frame
     bool IsAsset() const { return asset_; }      // a prefab template, never in the scene
-    bool CompareTag(std::string_view t) const { return tag == t; }
+    bool CompareTag(std::string_view t) const { return tag_ == t; }
     // "/Root/Child/Leaf" from the scene root.
     std::string Path() const;
 
@@ -86,6 +94,7 @@ private:
     friend class Game;
     friend class Transform;
     friend class Behaviour;
+    friend class ObjectIndex;
     template <class T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
         if (!includeInactive && !activeInHierarchy_) return;
@@ -101,6 +110,8 @@ private:
     void RefreshActivation(bool parentActive, bool force);
 
     Game* game_;
+    std::uint64_t creationOrder_ = 0;  // the scene's objects in creation order: the look-ups' order
+    std::uint64_t rootOrder_ = 0;      // the same for the scene's root list
     Transform transform_;
     std::vector<std::unique_ptr<Component>> components_;
     bool activeSelf_ = true;
@@ -110,6 +121,10 @@ private:
     bool asset_ = false;
     bool building_ = false;  // under construction: no hooks yet
     bool survivesSceneLoad_ = false;
+    bool indexed_ = false;  // listed in the game's look-ups by name and tag
+    // Its lists in those look-ups, once found; forgotten when the name or tag changes.
+    mutable std::vector<GameObject*>* nameList_ = nullptr;
+    mutable std::vector<GameObject*>* tagList_ = nullptr;
 };
 
 template <class T>

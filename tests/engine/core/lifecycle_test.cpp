@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <utility>
 
 #include "recorder.hpp"
 
@@ -178,6 +180,153 @@ TEST(Lifecycle, ComponentLookupsWalkTheHierarchy) {
     EXPECT_EQ(root.GetComponentInChildren<Marker>(), nullptr);  // inactive ones only on request
     EXPECT_EQ(root.GetComponentInChildren<Marker>(/*includeInactive=*/true), &marker);
 }
+
+// Records its hooks and runs a given step, once, in its Start or Update.
+class Switch : public Recorder {
+public:
+    using Recorder::Recorder;
+    std::function<void()> inStart, inUpdate;
+    void Start() override {
+        Recorder::Start();
+        if (inStart) std::exchange(inStart, nullptr)();
+    }
+    void Update() override {
+        Recorder::Update();
+        if (inUpdate) std::exchange(inUpdate, nullptr)();
+    }
+};
+
+// Objects switched on, off or made by a hook while the frame walks its behaviours:
+// a behaviour later in creation order runs in the same pass, an earlier one waits.
+struct HookOrderCase {
+    const char* name;
+    // Makes the objects and arms the switch; the journal is cleared after it.
+    std::function<void(Game&, Journal&)> setUp;
+    std::vector<Journal> frames;  // what each following frame records, physics steps aside
+};
+
+void PrintTo(const HookOrderCase& c, std::ostream* out) { *out << c.name; }
+
+// Started, then switched off: ready to be switched on again by a hook.
+GameObject& StartedButOff(Game& game, Journal& j, const char* label) {
+    GameObject& o = game.CreateObject(label);
+    AddRecorder(o, j, label);
+    game.Frame(kFrame);
+    o.SetActive(false);
+    return o;
+}
+GameObject& NeverOn(Game& game, Journal& j, const char* label) {
+    GameObject& o = game.CreateObject(label);
+    o.SetActive(false);
+    AddRecorder(o, j, label);
+    return o;
+}
+Switch& MakeSwitch(Game& game, Journal& j) { return game.CreateObject("S").AddComponent<Switch>(&j, "S"); }
+
+const HookOrderCase kHookOrderCases[] = {
+    {"ALaterBehaviourSwitchedOnInUpdateUpdatesInTheSameFrame",
+     [](Game& game, Journal& j) {
+         Switch& s = MakeSwitch(game, j);
+         GameObject& b = StartedButOff(game, j, "B");
+         AddRecorder(game.CreateObject("C"), j, "C");
+         game.Frame(kFrame);
+         s.inUpdate = [&b] { b.SetActive(true); };
+     },
+     {{"S.Update", "B.OnEnable", "B.Update", "C.Update", "S.LateUpdate", "B.LateUpdate", "C.LateUpdate"}}},
+    {"AnEarlierBehaviourSwitchedOnInUpdateWaitsForTheNextUpdate",
+     [](Game& game, Journal& j) {
+         GameObject& a = StartedButOff(game, j, "A");
+         Switch& s = MakeSwitch(game, j);
+         AddRecorder(game.CreateObject("C"), j, "C");
+         game.Frame(kFrame);
+         s.inUpdate = [&a] { a.SetActive(true); };
+     },
+     {{"S.Update", "A.OnEnable", "C.Update", "A.LateUpdate", "S.LateUpdate", "C.LateUpdate"},
+      {"A.Update", "S.Update", "C.Update", "A.LateUpdate", "S.LateUpdate", "C.LateUpdate"}}},
+    {"StartsFollowCreationOrderWhateverTheOrderOfSwitchingOn",
+     [](Game& game, Journal& j) {
+         GameObject& a = NeverOn(game, j, "A");
+         GameObject& b = NeverOn(game, j, "B");
+         Switch& s = MakeSwitch(game, j);
+         s.inUpdate = [&a, &b] {
+             b.SetActive(true);
+             a.SetActive(true);
+         };
+     },
+     {{"S.Start", "S.Update", "B.Awake", "B.OnEnable", "A.Awake", "A.OnEnable", "S.LateUpdate"},
+      {"A.Start", "B.Start", "A.Update", "B.Update", "S.Update", "A.LateUpdate", "B.LateUpdate", "S.LateUpdate"}}},
+    {"AStartThatSwitchesOnALaterBehaviourStartsItInTheSamePass",
+     [](Game& game, Journal& j) {
+         GameObject& a = NeverOn(game, j, "A");
+         Switch& s = MakeSwitch(game, j);
+         GameObject& b = NeverOn(game, j, "B");
+         s.inStart = [&a, &b] {
+             b.SetActive(true);
+             a.SetActive(true);
+         };
+     },
+     {{"S.Start", "B.Awake", "B.OnEnable", "A.Awake", "A.OnEnable", "B.Start", "S.Update", "B.Update",
+       "S.LateUpdate", "B.LateUpdate"},
+      {"A.Start", "A.Update", "S.Update", "B.Update", "A.LateUpdate", "S.LateUpdate", "B.LateUpdate"}}},
+    {"ABehaviourMadeByAHookStartsNextFrame",
+     [](Game& game, Journal& j) {
+         Switch& s = MakeSwitch(game, j);
+         s.inStart = [&game, &j] { AddRecorder(game.CreateObject("N"), j, "N"); };
+         s.inUpdate = [&game, &j] { AddRecorder(game.CreateObject("M"), j, "M"); };
+     },
+     {{"S.Start", "N.Awake", "N.OnEnable", "S.Update", "M.Awake", "M.OnEnable", "S.LateUpdate"},
+      {"N.Start", "M.Start", "S.Update", "N.Update", "M.Update", "S.LateUpdate", "N.LateUpdate", "M.LateUpdate"}}},
+    {"SwitchedOffAndOnAgainInOneUpdateRunsOnce",
+     [](Game& game, Journal& j) {
+         Switch& s = MakeSwitch(game, j);
+         AddRecorder(game.CreateObject("B"), j, "B");
+         game.Frame(kFrame);
+         GameObject& b = *game.Find("B");
+         s.inUpdate = [&b] {
+             b.SetActive(false);
+             b.SetActive(true);
+         };
+     },
+     {{"S.Update", "B.OnDisable", "B.OnEnable", "B.Update", "S.LateUpdate", "B.LateUpdate"},
+      {"S.Update", "B.Update", "S.LateUpdate", "B.LateUpdate"}}},
+    {"ABehaviourSwitchedOffInUpdateIsSkippedUntilSwitchedOn",
+     [](Game& game, Journal& j) {
+         GameObject& a = game.CreateObject("A");
+         AddRecorder(a, j, "A");
+         Switch& s = MakeSwitch(game, j);
+         GameObject& b = game.CreateObject("B");
+         AddRecorder(b, j, "B");
+         game.Frame(kFrame);
+         s.inUpdate = [&a, &b, &s] {
+             a.SetActive(false);
+             b.SetActive(false);
+             s.inUpdate = [&a, &b] {
+                 b.SetActive(true);
+                 a.SetActive(true);
+             };
+         };
+     },
+     {{"A.Update", "S.Update", "A.OnDisable", "B.OnDisable", "S.LateUpdate"},
+      {"S.Update", "B.OnEnable", "A.OnEnable", "B.Update", "A.LateUpdate", "S.LateUpdate", "B.LateUpdate"}}},
+};
+
+class HookOrder : public ::testing::TestWithParam<HookOrderCase> {};
+
+TEST_P(HookOrder, FollowsCreationOrderWhileHooksChangeTheScene) {
+    Game game;
+    Journal j;
+    GetParam().setUp(game, j);
+    for (std::size_t f = 0; f < GetParam().frames.size(); ++f) {
+        j.clear();
+        game.Frame(kFrame);
+        EXPECT_EQ(WithoutFixed(j), GetParam().frames[f]) << "frame " << f + 1;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Lifecycle, HookOrder, ::testing::ValuesIn(kHookOrderCases),
+                         [](const ::testing::TestParamInfo<HookOrderCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 }  // namespace
 }  // namespace ms::testing

@@ -130,11 +130,11 @@ TEST(Objects, FindSeesActiveObjectsOnlyButRefsKeepWorking) {
     Game game;
     auto& a = game.CreateObject("Level1");
     auto& spawn = game.CreateObject("Spawn", &a.transform());
-    spawn.tag = "Respawn";
+    spawn.SetTag("Respawn");
     auto& b = game.CreateObject("Enemy");
-    b.tag = "Enemy";
+    b.SetTag("Enemy");
     auto& c = game.CreateObject("Enemy");
-    c.tag = "Enemy";
+    c.SetTag("Enemy");
     EXPECT_EQ(game.Find("Level1/Spawn"), &spawn);
     EXPECT_EQ(game.Find("/Level1/Spawn"), &spawn);
     EXPECT_EQ(game.Find("Spawn"), &spawn);

@@ -244,7 +244,7 @@ TEST(PhysicsTriggers, InstantiatedCopiesHaveTheirOwnColliders) {
     AddBox(original, {2, 2, 2}, true);
     original.AddComponent<TriggerLog>(&j);
     auto& copy = game.Instantiate(original, {20, 0, 0}, Quat{});
-    copy.name = "Copy";
+    copy.SetName("Copy");
     auto& mover = Place(game, "Mover", {20, 0, 0});
     AddBox(mover);
     Steps(game);

@@ -42,19 +42,19 @@ Button& AddButton(Game& game, Transform& canvas, const char* name, GameObject& t
 
 void BuildProbeScene(Game& game) {
     GameObject& ghost = game.CreateObject("Ghost");
-    ghost.tag = "Player";
+    ghost.SetTag("Player");
     ghost.SetActive(false);
 
     GameObject& world = game.CreateObject("World");
     GameObject& hero = game.CreateObject("Hero", &world.transform());
-    hero.tag = "Player";
+    hero.SetTag("Player");
     auto& probe = hero.AddComponent<ScenarioProbe>();
     hero.AddComponent<SphereCollider>().radius = 0.25f;
     GameObject& crate = game.CreateObject("Crate", &world.transform());
     crate.SetActive(false);
 
     GameObject& lamp = game.CreateObject("Lamp");
-    lamp.tag = "Light";
+    lamp.SetTag("Light");
     lamp.AddComponent<ScenarioProbe>();
     probe.target = &crate;
     probe.targets = {Ref<GameObject>(&crate), Ref<GameObject>(&lamp)};

@@ -154,9 +154,9 @@ TEST_F(MissionEnd, DyingInTheCarRemovesTheWreckAndBringsBackTheRobotCamera) {
     t_.Object("/KitCam")->SetActive(false);
     t_.Object("/Robots/R0")->SetActive(false);
     GameObject& car = t_.game().CreateObject("Car");
-    car.tag = "Player";
+    car.SetTag("Player");
     GameObject& carCam = t_.game().CreateObject("CarCam");
-    carCam.tag = "CarCamera";
+    carCam.SetTag("CarCamera");
     t_.SetShared("Transformation.vehicleNumber", 1);
     t_.game().Shared<GameHandlerShared>().PlayerDead1 = true;
     t_.Frames(1);

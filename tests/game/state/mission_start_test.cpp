@@ -143,7 +143,7 @@ TEST_F(MissionStart, SkipAfterFourSecondsThenTheEndOfTheCutsceneAtEighteen) {
 TEST_F(MissionStart, WithADroneTheCutsceneEndLeavesTheKitCameraOff) {
     Start(1);
     GameObject& drone = t_.game().CreateObject("Drone");
-    drone.tag = "drone";
+    drone.SetTag("drone");
     t_.Wait(18.1);
     EXPECT_FALSE(t_.Active("/KitCam"));
     EXPECT_TRUE(t_.Active("/Mobile"));

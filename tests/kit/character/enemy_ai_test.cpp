@@ -19,7 +19,7 @@ struct Encounter {
         Game& game = t.game();
         enemy = &MakeCharacter(game, "Soldier", "Untagged", {0, 0, 0});
         player = &game.CreateObject("Robot");
-        player->tag = "Player";
+        player->SetTag("Player");
         player->transform().SetPosition(playerAt);
         // A shot that never reaches anyone: the test counts shots, not damage.
         GameObject& shot = game.CreateAsset("Bullet");

@@ -16,7 +16,7 @@ struct CameraRig {
     CameraRig() {
         Game& game = t.game();
         robot = &game.CreateObject("Robot");
-        robot->tag = "Player";
+        robot->SetTag("Player");
         robot->transform().SetPosition({5, 0, 5});
         robot->transform().SetRotation(Quat::Euler(0, 90, 0));  // facing +X
         camera = &game.CreateObject("RobotCamera").AddComponent<FollowCamera>();

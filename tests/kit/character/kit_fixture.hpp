@@ -18,7 +18,7 @@ namespace ms::kit_test {
 inline GameObject& MakeCharacter(Game& game, const std::string& name, const std::string& tag, Vec3 position,
                                  float yaw = 0) {
     GameObject& o = game.CreateObject(name);
-    o.tag = tag;
+    o.SetTag(tag);
     o.transform().SetPosition(position);
     o.transform().SetRotation(Quat::Euler(0, yaw, 0));
     auto& capsule = o.AddComponent<CapsuleCollider>();
