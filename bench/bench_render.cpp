@@ -1,5 +1,6 @@
 // Frame time of the renderer offscreen at 1280x720 (Mesa's llvmpipe here):
-// 2,000 models in view, and a mission-sized scene of 300 mixed models around
+// 2,000 models in view, the game's own mission scene in play (level 1, after
+// the cutscene), and a mission-sized scene of 300 mixed models around
 // the camera with sky, fog, particles and a heads-up display. Each frame is
 // timed to the end of its drawing; the median is reported as median_ms, with
 // the models drawn (instances), those skipped behind buildings (hidden) and
@@ -12,9 +13,12 @@
 #include <string>
 #include <vector>
 
+#include "bench/support/mission_in_play.hpp"
+#include "engine/content/content.hpp"
 #include "engine/core/game.hpp"
 #include "engine/fx/particle_system.hpp"
 #include "engine/platform/offscreen.hpp"
+#include "engine/platform/scenario_driver.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/light.hpp"
 #include "engine/render/mesh_renderer.hpp"
@@ -170,6 +174,23 @@ BENCHMARK(BM_RenderMissionScene)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->MinTime(2.0);
+
+// The game's mission scene as the player sees it: level 1 after the cutscene,
+// every behaviour running, each frame drawn and finished.
+void BM_RenderMainScene(benchmark::State& state) {
+    Bench b = Start(state);
+    if (!b.game) return;
+    InstallContent(*b.game, DefaultContentDir());
+    ScenarioDriver driver(*b.game, kStep);
+    driver.SetRendering([](const std::string&, std::string&) { return true; });
+    if (!StartMissionInPlay(driver)) {
+        state.SkipWithError("the mission did not reach play");
+        return;
+    }
+    TimeFrames(state, b);
+    state.counters["objects"] = static_cast<double>(b.game->objectCount());
+}
+BENCHMARK(BM_RenderMainScene)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 }  // namespace
 }  // namespace ms

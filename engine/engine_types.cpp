@@ -5,7 +5,10 @@
 namespace ms {
 
 void RegisterPhysicsTypes(Registry& registry);
-void RegisterRenderTypes(Registry& registry);
+void RegisterCamera(Registry& registry);
+void RegisterMeshRenderer(Registry& registry);
+void RegisterLight(Registry& registry);
+void RegisterSkySettings(Registry& registry);
 void RegisterAnimTypes(Registry& registry);
 void RegisterAudioTypes(Registry& registry);
 void RegisterParticleTypes(Registry& registry);
@@ -17,7 +20,10 @@ namespace {
 
 void RegisterAll(Registry& registry) {
     RegisterPhysicsTypes(registry);
-    RegisterRenderTypes(registry);
+    RegisterCamera(registry);
+    RegisterMeshRenderer(registry);
+    RegisterLight(registry);
+    RegisterSkySettings(registry);
     RegisterAnimTypes(registry);
     RegisterAudioTypes(registry);
     RegisterParticleTypes(registry);

@@ -11,6 +11,7 @@
 #include "engine/core/log.hpp"
 #include "engine/render/camera_math.hpp"
 #include "engine/render/mesh_renderer.hpp"
+#include "engine/render/render_scene.hpp"
 #include "engine/render/view_state.hpp"
 
 namespace ms {
@@ -100,26 +101,18 @@ void PutVec4(float* out, Vec3 v) {
     out[3] = 0;
 }
 
+// The world matrix of a transform, composed from the root down.
+Mat4 WorldOf(const Transform& t) {
+    const Mat4 local = Mat4::TRS(t.localPosition, t.localRotation.Normalized(), t.localScale);
+    return t.parent() ? WorldOf(*t.parent()) * local : local;
+}
+
 }  // namespace
-
-// World matrices of the frame, each transform composed once with its parent's.
-struct MeshPass::WorldCache {
-    std::unordered_map<const Transform*, Mat4> worlds;
-
-    const Mat4& Of(const Transform& t) {
-        auto found = worlds.find(&t);
-        if (found != worlds.end()) return found->second;
-        Mat4 local = Mat4::TRS(t.localPosition, t.localRotation.Normalized(), t.localScale);
-        Mat4 world = t.parent() ? Of(*t.parent()) * local : local;
-        return worlds.emplace(&t, world).first->second;
-    }
-};
 
 MeshPass::MeshPass(std::string& error)
     : programs_{MeshProgram(MeshProgram::Kind::Even, false, error), MeshProgram(MeshProgram::Kind::Even, true, error),
                 MeshProgram(MeshProgram::Kind::General, false, error),
-                MeshProgram(MeshProgram::Kind::General, true, error)},
-      worlds_(std::make_unique<WorldCache>()) {
+                MeshProgram(MeshProgram::Kind::General, true, error)} {
     if (ok()) instanceBuffer_ = gl::MakeBuffer();
 }
 
@@ -141,6 +134,10 @@ MeshPass::Group& MeshPass::GroupFor(const DrawState& state) {
     auto [it, inserted] = groupIndex_.try_emplace(key, groups_.size());
     if (inserted) groups_.push_back({state, {}, {}});
     return groups_[it->second];
+}
+
+void MeshPass::ForgetResolved(RenderScene& scene) {
+    for (RenderScene::Model& model : scene.models()) model.resolvedBy = nullptr;
 }
 
 // Groups by their nearest instance and the big singles by their own depth,
@@ -171,14 +168,13 @@ void MeshPass::Order() {
     }
 }
 
-void MeshPass::Draw(const Game& game, const ViewState& view, const SceneLighting& lighting, float seconds, Log& log) {
+void MeshPass::Draw(RenderScene& scene, const ViewState& view, const SceneLighting& lighting, float seconds, Log& log) {
     lastInstances_ = lastDraws_ = lastTriangles_ = lastHidden_ = 0;
     if (!ok()) return;
     for (Group& g : groups_) {
         g.items.clear();
         g.byDepth.clear();
     }
-    worlds_->worlds.clear();
     candidates_.clear();
     singles_.clear();
     order_.clear();
@@ -186,20 +182,28 @@ void MeshPass::Draw(const Game& game, const ViewState& view, const SceneLighting
     // Screen pixels per world unit at depth 1.
     const float pixelsAtUnitDepth = static_cast<float>(view.height) / (2 * std::max(view.tanHalfFov, 1e-4f));
 
-    for (const auto& object : game.objects()) {
-        if (!object || !object->activeInHierarchy()) continue;
-        for (const auto& component : object->components()) {
-            auto* renderer = dynamic_cast<const MeshRenderer*>(component.get());
-            if (!renderer || !renderer->enabled() || renderer->IsRemoved()) continue;
-            const GpuMesh& mesh = meshes_.Get(renderer->model, log);
-            const Mat4 world = MovedByMotion(*object, worlds_->Of(object->transform()));
+    for (RenderScene::Model& model : scene.models()) {
+        const MeshRenderer& renderer = *model.renderer;
+        if (renderer.IsRemoved()) continue;
+        if (model.resolvedBy != this || model.modelVersion != renderer.model.version() ||
+            model.materialVersion != renderer.material.version()) {
+            model.mesh = &meshes_.Get(renderer.model, log);
+            model.material = MaterialNamed(renderer.material, log);
+            model.modelVersion = renderer.model.version();
+            model.materialVersion = renderer.material.version();
+            model.resolvedBy = this;
+        }
+        {
+            const GameObject* object = &renderer.gameObject();
+            const GpuMesh& mesh = *model.mesh;
+            const Mat4 world = MovedByMotion(*object, WorldOf(object->transform()));
             const Vec3 centre = world.TransformPoint(mesh.boundsCentre);
             const Shading shading = ShadingOf(world, lighting.towardLight);
             const float radius = mesh.boundsRadius * shading.scale;
             if (!SphereVisible(planes, centre, radius)) continue;
             Candidate& c = candidates_.emplace_back();
             c.mesh = &mesh;
-            c.material = MaterialNamed(renderer->material, log);
+            c.material = model.material;
             c.mirrored = shading.mirrored;
             c.general = !shading.even;
             c.centre = centre;
@@ -210,7 +214,7 @@ void MeshPass::Draw(const Game& game, const ViewState& view, const SceneLighting
             c.fogged = lighting.fog && c.depth + 2 * radius > lighting.fogStart;
             c.clip = view.viewProjection * world;
             std::copy(c.clip.m.begin(), c.clip.m.end(), c.instance.clip);
-            PutVec4(c.instance.tint, renderer->color);
+            PutVec4(c.instance.tint, renderer.color);
             PutVec4(c.instance.light, shading.light);
             for (int column = 0; column < 3; ++column)
                 PutVec4(c.instance.normalMatrix + column * 4, shading.normalColumns[column]);

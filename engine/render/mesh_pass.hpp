@@ -24,8 +24,8 @@
 
 namespace ms {
 
-class Game;
 class Log;
+class RenderScene;
 struct SceneLighting;
 struct ViewState;
 
@@ -38,7 +38,10 @@ public:
         return std::all_of(programs_.begin(), programs_.end(), [](const MeshProgram& p) { return p.ok(); });
     }
 
-    void Draw(const Game& game, const ViewState& view, const SceneLighting& lighting, float seconds, Log& log);
+    // Draws the models of the scene, looking up the names of those new to this pass or renamed.
+    void Draw(RenderScene& scene, const ViewState& view, const SceneLighting& lighting, float seconds, Log& log);
+    // Makes the next Draw look every name up again (another pass may have drawn the scene).
+    static void ForgetResolved(RenderScene& scene);
     // Instances drawn by the last Draw, the instanced draw calls it took and their triangles.
     int lastInstances() const { return lastInstances_; }
     int lastDraws() const { return lastDraws_; }
@@ -78,7 +81,6 @@ private:
         DrawState state;
         std::size_t first = 0, count = 0;  // instances in upload_
     };
-    struct WorldCache;
 
     Material MaterialNamed(const std::string& name, Log& log);
     Group& GroupFor(const DrawState& state);
@@ -98,7 +100,6 @@ private:
     std::vector<MeshInstance> upload_;
     std::vector<Run> runs_;
     std::unordered_set<std::string> unknownMaterials_;
-    std::unique_ptr<WorldCache> worlds_;
     int lastInstances_ = 0, lastDraws_ = 0, lastTriangles_ = 0, lastHidden_ = 0;
 };
 

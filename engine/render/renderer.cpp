@@ -8,6 +8,7 @@
 #include "engine/render/mesh_pass.hpp"
 #include "engine/render/overlay_batch.hpp"
 #include "engine/render/particle_pass.hpp"
+#include "engine/render/render_scene.hpp"
 #include "engine/render/sky_pass.hpp"
 #include "engine/render/sprite_cache.hpp"
 #include "engine/render/toast_view.hpp"
@@ -33,6 +34,7 @@ struct Renderer::Parts {
     OverlayBatch overlay;
     ToastView toasts;
     RenderStats stats;
+    const Game* lastGame = nullptr;  // names resolved for another game's models are looked up again
 };
 
 Renderer::Renderer(std::unique_ptr<Parts> parts) : parts_(std::move(parts)) {}
@@ -65,10 +67,15 @@ void Renderer::Render(Game& game, int width, int height) {
     // Stencil too, though unused: a depth-only clear of a packed depth-stencil buffer is a slow masked one.
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
 
+    RenderScene& scene = RenderScene::Of(game);
+    if (p.lastGame != &game) {
+        MeshPass::ForgetResolved(scene);
+        p.lastGame = &game;
+    }
     const float seconds = static_cast<float>(game.time().unscaledTime);
-    if (const Camera* camera = Camera::Active(game)) {
+    if (const Camera* camera = scene.ActiveCamera(game)) {
         const ViewState view = MakeView(*camera, width, height);
-        const SceneLighting lighting = GatherLighting(game);
+        const SceneLighting lighting = GatherLighting(scene, game);
         glViewport(view.x, view.y, view.width, view.height);
         glEnable(GL_SCISSOR_TEST);
         glScissor(view.x, view.y, view.width, view.height);
@@ -77,10 +84,10 @@ void Renderer::Render(Game& game, int width, int height) {
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
         glEnable(GL_DEPTH_TEST);
         glDepthFunc(GL_LESS);
-        p.meshes.Draw(game, view, lighting, seconds, game.log());
+        p.meshes.Draw(scene, view, lighting, seconds, game.log());
         // After the models, so the sky is shaded only where nothing covers it.
         if (lighting.sky) p.sky.Draw(view, lighting);
-        p.particles.Draw(game, view);
+        p.particles.Draw(scene, view);
         glDisable(GL_DEPTH_TEST);
         glDisable(GL_SCISSOR_TEST);
         p.stats.instances = p.meshes.lastInstances();
