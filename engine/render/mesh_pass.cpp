@@ -18,6 +18,9 @@ namespace ms {
 
 namespace {
 
+// A big model whose world box is at most this high for its width is a floor.
+constexpr float kFloorFlatness = 0.05f;
+
 // A model whose bounds span more than this share of the view's height is
 // ordered on its own: big models hide the most, so they go strictly front to
 // back, by their centres (a ground plane around the eye goes after what stands on it).
@@ -48,6 +51,23 @@ std::array<Plane, 6> FrustumPlanes(const Mat4& m) {
         }
     }
     return planes;
+}
+
+// The world box of a model box under a world matrix: its lowest and highest
+// heights, and its widest horizontal extent.
+struct WorldExtent {
+    float bottom, top, width;
+};
+
+WorldExtent ExtentOf(const Mat4& world, Vec3 low, Vec3 high) {
+    const Vec3 centre = world.TransformPoint((low + high) * 0.5f);
+    const Vec3 half = (high - low) * 0.5f;
+    auto reach = [&](int row) {
+        return std::fabs(world.at(row, 0)) * half.x + std::fabs(world.at(row, 1)) * half.y +
+               std::fabs(world.at(row, 2)) * half.z;
+    };
+    const float x = reach(0), y = reach(1), z = reach(2);
+    return {centre.y - y, centre.y + y, 2 * std::max(x, z)};
 }
 
 bool SphereVisible(const std::array<Plane, 6>& planes, Vec3 centre, float radius) {
@@ -147,7 +167,7 @@ void MeshPass::Order() {
         Group& g = groups_[i];
         if (g.items.empty()) continue;
         std::sort(g.byDepth.begin(), g.byDepth.end());
-        order_.emplace_back(g.byDepth.front().first, static_cast<std::ptrdiff_t>(i));
+        order_.push_back({false, g.byDepth.front().first, static_cast<std::ptrdiff_t>(i)});
     }
     std::sort(order_.begin(), order_.end());
     upload_.clear();
@@ -157,7 +177,7 @@ void MeshPass::Order() {
         ++runs_.back().count;
         upload_.push_back(instance);
     };
-    for (const auto& [depth, index] : order_) {
+    for (const auto& [floor, key, index] : order_) {
         if (index < 0) {
             const Single& single = singles_[static_cast<std::size_t>(-1 - index)];
             add(single.state, single.instance);
@@ -212,6 +232,9 @@ void MeshPass::Draw(RenderScene& scene, const ViewState& view, const SceneLighti
             // The depth of the bounds' nearest point, so a big model close by counts as near.
             c.depth = Dot(centre - view.eye, view.forward) - radius;
             c.fogged = lighting.fog && c.depth + 2 * radius > lighting.fogStart;
+            const WorldExtent extent = ExtentOf(world, mesh.boundsMin, mesh.boundsMax);
+            c.top = extent.top;
+            c.floor = extent.top - extent.bottom <= kFloorFlatness * extent.width && extent.top < view.eye.y;
             c.clip = view.viewProjection * world;
             std::copy(c.clip.m.begin(), c.clip.m.end(), c.instance.clip);
             PutVec4(c.instance.tint, renderer.color);
@@ -236,7 +259,8 @@ void MeshPass::Draw(RenderScene& scene, const ViewState& view, const SceneLighti
         const float maxError = c.depth > 0 ? kMaxLodErrorPixels * c.depth / (pixelsAtUnitDepth * c.scale) : 0;
         const DrawState state{&c.mesh->LevelFor(maxError), c.material, c.mirrored, c.general, c.fogged};
         if (pixelsAcross(c.radius, c.depth + c.radius) > kBigOnScreen * static_cast<float>(view.height)) {
-            order_.emplace_back(c.depth + c.radius, -1 - static_cast<std::ptrdiff_t>(singles_.size()));
+            order_.push_back({c.floor, c.floor ? -c.top : c.depth + c.radius,
+                              -1 - static_cast<std::ptrdiff_t>(singles_.size())});
             singles_.push_back({state, c.instance});
             continue;
         }

@@ -6,7 +6,9 @@
 // outside), and models wholly behind the solid blocks of big ones nearer by
 // (see occlusion_grid.hpp). A model far enough away that a coarser version of it differs by
 // less than about a pixel is drawn with that version. Near models go first, so
-// software rendering can skip the pixels they hide.
+// software rendering can skip the pixels they hide; big floors under the eye
+// (the ground, roads) go after everything that stands on them, the highest
+// first, so only the floor pixels left showing are shaded.
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -74,6 +76,9 @@ private:
         bool mirrored = false, general = false, fogged = false;
         Vec3 centre;
         float radius = 0, depth = 0, scale = 1;
+        // A floor: flat, level and below the eye, like the ground and the roads on it.
+        bool floor = false;
+        float top = 0;  // of its world bounds
         Mat4 clip;
         MeshInstance instance;
     };
@@ -96,7 +101,16 @@ private:
     std::vector<Candidate> candidates_;
     OcclusionGrid blocks_;
     std::vector<Single> singles_;
-    std::vector<std::pair<float, std::ptrdiff_t>> order_;  // nearest depth; a group's index, or -1 - a single's
+    // Front to back: models by their nearest depth, then floors by their height, highest first.
+    struct Place {
+        bool floor = false;
+        float key = 0;           // nearest view depth, or minus the floor's top
+        std::ptrdiff_t index = 0;  // a group's index, or -1 - a single's
+        bool operator<(const Place& o) const {
+            return floor != o.floor ? o.floor : key != o.key ? key < o.key : index < o.index;
+        }
+    };
+    std::vector<Place> order_;
     std::vector<MeshInstance> upload_;
     std::vector<Run> runs_;
     std::unordered_set<std::string> unknownMaterials_;
