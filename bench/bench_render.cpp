@@ -4,11 +4,13 @@
 // the camera with sky, fog, particles and a heads-up display. Each frame is
 // timed to the end of its drawing; the median is reported as median_ms, with
 // the models drawn (instances), those skipped behind buildings (hidden) and
-// the triangles they took at their level of detail.
+// the triangles they took at their level of detail; cpu_ms is the mean CPU
+// time of a frame over all the process's threads, the software renderer's included.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <memory>
 #include <string>
 #include <vector>
@@ -101,10 +103,18 @@ void Hud(Game& game, int canvases) {
     }
 }
 
+// CPU time of every thread of the process (the software renderer's too): steadier than the wall clock on a busy machine.
+double ProcessCpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
 void TimeFrames(benchmark::State& state, Bench& b) {
     b.game->Frame(kStep, true);  // uploads the models, fills the glyph atlas
     b.context->Finish();
     std::vector<double> ms;
+    const double cpuStart = ProcessCpuSeconds();
     for (auto _ : state) {
         auto start = std::chrono::steady_clock::now();
         b.game->Frame(kStep, true);
@@ -113,6 +123,7 @@ void TimeFrames(benchmark::State& state, Bench& b) {
         state.SetIterationTime(elapsed);
         ms.push_back(elapsed * 1000);
     }
+    state.counters["cpu_ms"] = (ProcessCpuSeconds() - cpuStart) * 1000 / static_cast<double>(ms.size());
     std::nth_element(ms.begin(), ms.begin() + ms.size() / 2, ms.end());
     state.counters["median_ms"] = ms[ms.size() / 2];
     state.counters["instances"] = b.renderer->lastStats().instances;

@@ -33,6 +33,10 @@ public:
     void Begin(int width, int height, Log& log);
     void End();  // draws everything
     int drawCalls() const { return drawCalls_; }
+    // Marks the screen under the opaque flat shapes given since Begin as
+    // nearer than anything (depth only), so a scene drawn next skips the
+    // pixels they will cover. Leaves the viewport at the full screen.
+    void MaskOpaque();
 
     // The clip rectangle for what follows (none: the whole screen).
     void SetClip(const std::optional<ScreenRect>& clip);
@@ -80,6 +84,9 @@ private:
     SpriteCache* sprites_;
     Log* log_ = nullptr;
     std::array<Program, 4> programs_;  // by Mode
+    Program mask_;
+    gl::Handle maskArray_, maskBuffer_;
+    std::vector<float> opaque_;  // two triangles (x, y) per opaque shape
     gl::Handle vertexArray_, buffer_;
     std::vector<Batch> batches_;
     std::size_t used_ = 0;  // batches_ in use this frame (the rest keep their storage)
