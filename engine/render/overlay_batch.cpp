@@ -173,7 +173,7 @@ void OverlayBatch::Triangles(const ScreenRect& rect, const std::vector<FillPoint
                              unsigned texture) {
     if (color.a <= 0 || points.empty()) return;
     Box box{rect.x, rect.y, rect.x + rect.width, rect.y + rect.height};
-    if (mode == kFlat && color.a >= 1 && &points == &WholeRect()) {
+    if (mode == kFlat && color.a >= 1 && &points == &WholeRect() && rect.width > 0 && rect.height > 0) {
         Box shown = box;
         if (clip_)
             shown = {std::max(box.x0, clip_->x), std::max(box.y0, clip_->y), std::min(box.x1, clip_->x + clip_->width),
@@ -191,7 +191,10 @@ void OverlayBatch::Triangles(const ScreenRect& rect, const std::vector<FillPoint
 void OverlayBatch::DrawImage(const ScreenRect& rect, std::string_view sprite, Rgba color, FillMethod method,
                              float amount) {
     if (rect.width <= 0 || rect.height <= 0) return;
-    const std::vector<FillPoint> points = FillTriangles(method, amount);
+    // A whole image shares one set of points, which also tells an opaque flat one covers its rectangle.
+    const bool whole = amount >= 1;
+    if (!whole) FillTriangles(method, amount, fill_);
+    const std::vector<FillPoint>& points = whole ? WholeRect() : fill_;
     if (points.empty()) return;
     if (sprite.empty()) return Triangles(rect, points, color, kFlat);
     if (sprite == "round") return Triangles(rect, points, color, kCircle);

@@ -87,6 +87,7 @@ private:
     Program mask_;
     gl::Handle maskArray_, maskBuffer_;
     std::vector<float> opaque_;  // two triangles (x, y) per opaque shape
+    std::vector<FillPoint> fill_;  // the points of the image being drawn
     gl::Handle vertexArray_, buffer_;
     std::vector<Batch> batches_;
     std::size_t used_ = 0;  // batches_ in use this frame (the rest keep their storage)
