@@ -182,6 +182,7 @@ void OverlayBatch::Triangles(const ScreenRect& rect, const std::vector<FillPoint
             opaque_.insert(opaque_.end(), {shown.x0, shown.y0, shown.x1, shown.y0, shown.x1, shown.y1,
                                            shown.x0, shown.y0, shown.x1, shown.y1, shown.x0, shown.y1});
     }
+    if (mode == kFlat && color.a >= 1) mode = kOpaque;
     Batch& batch = BatchFor(mode, texture, box);
     for (const FillPoint& p : points)
         batch.vertices.push_back(
@@ -269,10 +270,19 @@ void OverlayBatch::DrawBatches() {
     glActiveTexture(GL_TEXTURE0);
     glBindVertexArray(vertexArray_.id());
     glBindBuffer(GL_ARRAY_BUFFER, buffer_.id());
+    // Every batch in one upload, each drawn from its own range.
+    upload_.clear();
+    for (std::size_t i = 0; i < used_; ++i) upload_.insert(upload_.end(), batches_[i].vertices.begin(), batches_[i].vertices.end());
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(upload_.size() * sizeof(Vertex)), upload_.data(), GL_STREAM_DRAW);
+    GLint first = 0;
     for (std::size_t i = 0; i < used_; ++i) {
         const Batch& b = batches_[i];
         if (b.vertices.empty()) continue;
-        const Program& p = programs_[static_cast<std::size_t>(b.mode)];
+        const Program& p = programs_[static_cast<std::size_t>(b.mode == kOpaque ? kFlat : b.mode)];
+        if (b.mode == kOpaque)
+            glDisable(GL_BLEND);
+        else
+            glEnable(GL_BLEND);
         glUseProgram(p.program.id());
         glUniform2f(p.uScreen, static_cast<float>(width_), static_cast<float>(height_));
         if (p.uTexture >= 0) {
@@ -289,9 +299,8 @@ void OverlayBatch::DrawBatches() {
         } else {
             glDisable(GL_SCISSOR_TEST);
         }
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(b.vertices.size() * sizeof(Vertex)), b.vertices.data(),
-                     GL_STREAM_DRAW);
-        glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(b.vertices.size()));
+        glDrawArrays(GL_TRIANGLES, first, static_cast<GLsizei>(b.vertices.size()));
+        first += static_cast<GLint>(b.vertices.size());
         ++drawCalls_;
     }
     glBindVertexArray(0);
