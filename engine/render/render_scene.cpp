@@ -1,5 +1,7 @@
 #include "engine/render/render_scene.hpp"
 
+#include <type_traits>
+
 #include "engine/core/game.hpp"
 #include "engine/fx/particle_system.hpp"
 #include "engine/render/camera.hpp"
