@@ -1,20 +1,26 @@
 // Frame time of the renderer offscreen at 1280x720 (Mesa's llvmpipe here):
-// 2,000 models in view, and a mission-sized scene of 300 mixed models around
+// 2,000 models in view, the game's own mission scene in play (level 1, after
+// the cutscene), and a mission-sized scene of 300 mixed models around
 // the camera with sky, fog, particles and a heads-up display. Each frame is
 // timed to the end of its drawing; the median is reported as median_ms, with
 // the models drawn (instances), those skipped behind buildings (hidden) and
-// the triangles they took at their level of detail.
+// the triangles they took at their level of detail; cpu_ms is the mean CPU
+// time of a frame over all the process's threads, the software renderer's included.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "bench/support/mission_in_play.hpp"
+#include "engine/content/content.hpp"
 #include "engine/core/game.hpp"
 #include "engine/fx/particle_system.hpp"
 #include "engine/platform/offscreen.hpp"
+#include "engine/platform/scenario_driver.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/light.hpp"
 #include "engine/render/mesh_renderer.hpp"
@@ -97,10 +103,18 @@ void Hud(Game& game, int canvases) {
     }
 }
 
+// CPU time of every thread of the process (the software renderer's too): steadier than the wall clock on a busy machine.
+double ProcessCpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
 void TimeFrames(benchmark::State& state, Bench& b) {
     b.game->Frame(kStep, true);  // uploads the models, fills the glyph atlas
     b.context->Finish();
     std::vector<double> ms;
+    const double cpuStart = ProcessCpuSeconds();
     for (auto _ : state) {
         auto start = std::chrono::steady_clock::now();
         b.game->Frame(kStep, true);
@@ -109,6 +123,7 @@ void TimeFrames(benchmark::State& state, Bench& b) {
         state.SetIterationTime(elapsed);
         ms.push_back(elapsed * 1000);
     }
+    state.counters["cpu_ms"] = (ProcessCpuSeconds() - cpuStart) * 1000 / static_cast<double>(ms.size());
     std::nth_element(ms.begin(), ms.begin() + ms.size() / 2, ms.end());
     state.counters["median_ms"] = ms[ms.size() / 2];
     state.counters["instances"] = b.renderer->lastStats().instances;
@@ -170,6 +185,23 @@ BENCHMARK(BM_RenderMissionScene)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->MinTime(2.0);
+
+// The game's mission scene as the player sees it: level 1 after the cutscene,
+// every behaviour running, each frame drawn and finished.
+void BM_RenderMainScene(benchmark::State& state) {
+    Bench b = Start(state);
+    if (!b.game) return;
+    InstallContent(*b.game, DefaultContentDir());
+    ScenarioDriver driver(*b.game, kStep);
+    driver.SetRendering([](const std::string&, std::string&) { return true; });
+    if (!StartMissionInPlay(driver)) {
+        state.SkipWithError("the mission did not reach play");
+        return;
+    }
+    TimeFrames(state, b);
+    state.counters["objects"] = static_cast<double>(b.game->objectCount());
+}
+BENCHMARK(BM_RenderMainScene)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 }  // namespace
 }  // namespace ms

@@ -13,6 +13,7 @@
 #include "engine/core/game_object.hpp"
 #include "engine/core/math.hpp"
 #include "engine/core/ref.hpp"
+#include "engine/core/watched_text.hpp"
 
 namespace ms {
 
@@ -106,6 +107,18 @@ struct FieldCodec<std::string> {
     static std::string TypeName() { return "text"; }
     static Value Get(const std::string& v) { return Value(v); }
     static bool Set(std::string& m, const Value& v, RefResolver&, std::string& err) {
+        if (!v.IsString()) return detail::WrongType(err, "a text", v);
+        m = v.AsString();
+        return true;
+    }
+};
+
+template <>
+struct FieldCodec<WatchedText> {
+    static constexpr bool kIsReference = false;
+    static std::string TypeName() { return "text"; }
+    static Value Get(const WatchedText& v) { return Value(v.str()); }
+    static bool Set(WatchedText& m, const Value& v, RefResolver&, std::string& err) {
         if (!v.IsString()) return detail::WrongType(err, "a text", v);
         m = v.AsString();
         return true;

@@ -7,6 +7,7 @@
 #include "engine/core/input_limits.hpp"
 #include "engine/core/time.hpp"
 #include "engine/core/transform.hpp"
+#include "engine/render/render_scene.hpp"
 
 namespace ms {
 namespace {
@@ -45,9 +46,16 @@ void ParticleSystem::Emit(int count) {
     }
 }
 
+ParticleSystem::~ParticleSystem() {
+    if (renderSlot_.scene) renderSlot_.scene->Leave(*this);
+}
+
 void ParticleSystem::OnEnable() {
+    RenderScene::Of(game()).Join(*this);
     if (playOnAwake) Play();
 }
+
+void ParticleSystem::OnDisable() { RenderScene::Of(game()).Leave(*this); }
 
 void ParticleSystem::Update() {
     float dt = time().deltaTime;

@@ -8,6 +8,7 @@
 
 #include "engine/core/component.hpp"
 #include "engine/core/math.hpp"
+#include "engine/render/render_slot.hpp"
 
 namespace ms {
 
@@ -20,6 +21,10 @@ struct Particle {
 
 class ParticleSystem : public Behaviour {
 public:
+    ParticleSystem() = default;
+    ParticleSystem(const ParticleSystem&) = default;
+    ~ParticleSystem() override;
+
     bool playOnAwake = true;
     bool loop = false;
     float duration = 1;  // seconds of emission per Play when not looping
@@ -40,9 +45,12 @@ public:
     const std::vector<Particle>& particles() const { return particles_; }
 
     void OnEnable() override;
+    void OnDisable() override;
     void Update() override;
 
 private:
+    friend class RenderScene;
+    RenderSlot renderSlot_;  // drawn while enabled
     std::vector<Particle> particles_;
     bool playing_ = false;
     float playTime_ = 0;

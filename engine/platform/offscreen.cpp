@@ -13,6 +13,7 @@ namespace ms {
 struct OffscreenContext::Egl {
     EGLDisplay display = EGL_NO_DISPLAY;
     EGLContext context = EGL_NO_CONTEXT;
+    GLsync lastFrame = nullptr;  // the fence after the frame before
     // Declared after the context fields: deleted first, while the context is current.
     gl::Handle framebuffer, color, depth;
 
@@ -20,6 +21,7 @@ struct OffscreenContext::Egl {
         if (display == EGL_NO_DISPLAY) return;
         if (context != EGL_NO_CONTEXT) {
             eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, context);
+            if (lastFrame) glDeleteSync(lastFrame);
             framebuffer.Reset();
             color.Reset();
             depth.Reset();
@@ -125,5 +127,16 @@ RgbaImage OffscreenContext::Read() {
 }
 
 void OffscreenContext::Finish() { glFinish(); }
+
+void OffscreenContext::EndFrame() {
+    GLsync previous = egl_->lastFrame;
+    egl_->lastFrame = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+    glFlush();
+    // One frame may still be drawing while the next is built.
+    if (previous) {
+        glClientWaitSync(previous, 0, GL_TIMEOUT_IGNORED);
+        glDeleteSync(previous);
+    }
+}
 
 }  // namespace ms

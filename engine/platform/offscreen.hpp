@@ -24,6 +24,10 @@ public:
     RgbaImage Read();
     // Waits until every drawing command so far has run (benchmarks time whole frames).
     void Finish();
+    // Ends a drawn frame, as a window's swap would: its commands go to the
+    // driver now, and the frame before it is waited for, so the driver frees
+    // what those held and memory stays flat however long the run.
+    void EndFrame();
 
 private:
     struct Egl;

@@ -29,7 +29,10 @@ int RunOffscreen(const PlayOptions& options, std::ostream& out, std::ostream& er
     Game game;
     if (!PrepareGame(game, options.game, err)) return kScenarioScriptError;
     const int width = options.width, height = options.height;
-    game.SetRenderer([&](Game& g) { renderer->Render(g, width, height); });
+    game.SetRenderer([&](Game& g) {
+        renderer->Render(g, width, height);
+        context->EndFrame();
+    });
 
     int code = kScenarioPassed;
     if (options.game.script) {

@@ -3,11 +3,16 @@
 // on an active object with the highest depth (ties: the one created first).
 #include "engine/core/component.hpp"
 #include "engine/core/math.hpp"
+#include "engine/render/render_slot.hpp"
 
 namespace ms {
 
 class Camera : public Behaviour {
 public:
+    Camera() = default;
+    Camera(const Camera&) = default;
+    ~Camera() override;
+
     float fieldOfView = 60;  // vertical, degrees
     float nearClip = 0.3f;
     float farClip = 1000;
@@ -19,6 +24,13 @@ public:
 
     // The camera the renderer draws through, or null.
     static Camera* Active(const Game& game);
+
+    void OnEnable() final;
+    void OnDisable() final;
+
+private:
+    friend class RenderScene;
+    RenderSlot renderSlot_;
 };
 
 }  // namespace ms

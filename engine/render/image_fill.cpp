@@ -22,11 +22,17 @@ FillPoint Edge(float angle) {
 
 std::vector<FillPoint> FillTriangles(FillMethod method, float amount) {
     std::vector<FillPoint> out;
-    if (!(amount > 0)) return out;  // also NaN
+    FillTriangles(method, amount, out);
+    return out;
+}
+
+void FillTriangles(FillMethod method, float amount, std::vector<FillPoint>& out) {
+    out.clear();
+    if (!(amount > 0)) return;  // also NaN
     amount = std::min(amount, 1.0f);
     if (amount >= 1) {
         Rect(out, 0, 0, 1, 1);
-        return out;
+        return;
     }
     switch (method) {
         case FillMethod::Horizontal:
@@ -38,18 +44,18 @@ std::vector<FillPoint> FillTriangles(FillMethod method, float amount) {
         case FillMethod::Radial360: {
             // Stops at each corner passed, so every triangle has its outer edge on one side of the square.
             const float end = amount * 2 * kPi;
-            std::vector<float> angles{0};
+            float angles[6] = {0};
+            std::size_t count = 1;
             for (int corner = 0; corner < 4; ++corner) {
                 const float a = (0.25f + 0.5f * static_cast<float>(corner)) * kPi;
-                if (a < end) angles.push_back(a);
+                if (a < end) angles[count++] = a;
             }
-            angles.push_back(end);
-            for (std::size_t i = 0; i + 1 < angles.size(); ++i)
+            angles[count++] = end;
+            for (std::size_t i = 0; i + 1 < count; ++i)
                 out.insert(out.end(), {{0.5f, 0.5f}, Edge(angles[i]), Edge(angles[i + 1])});
             break;
         }
     }
-    return out;
 }
 
 }  // namespace ms

@@ -15,5 +15,7 @@ struct FillPoint {
 
 // Three points per triangle; nothing for an amount of 0 or less.
 std::vector<FillPoint> FillTriangles(FillMethod method, float amount);
+// The same into `out` (emptied first), reusing its storage.
+void FillTriangles(FillMethod method, float amount, std::vector<FillPoint>& out);
 
 }  // namespace ms

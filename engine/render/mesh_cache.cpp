@@ -82,6 +82,8 @@ const GpuMeshLevel& GpuMesh::LevelFor(float maxError) const {
 std::unique_ptr<GpuMesh> MeshCache::Upload(const MeshData& data) {
     auto mesh = std::make_unique<GpuMesh>();
     mesh->boundsCentre = (data.boundsMin + data.boundsMax) * 0.5f;
+    mesh->boundsMin = data.boundsMin;
+    mesh->boundsMax = data.boundsMax;
     mesh->boundsRadius = 0;
     for (const MeshVertex& v : data.vertices)
         mesh->boundsRadius = std::max(mesh->boundsRadius, Distance(v.position, mesh->boundsCentre));

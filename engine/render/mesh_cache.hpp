@@ -26,6 +26,7 @@ struct GpuMeshLevel {
 struct GpuMesh {
     std::vector<GpuMeshLevel> levels;  // the full model first, then coarser and coarser
     Vec3 boundsCentre;                 // a sphere around the model, for culling
+    Vec3 boundsMin, boundsMax;         // the box around it, in model space
     float boundsRadius = 1;
     std::vector<SolidBox> blockers;  // solid parts that hide what lies behind them
 

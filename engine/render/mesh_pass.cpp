@@ -11,11 +11,15 @@
 #include "engine/core/log.hpp"
 #include "engine/render/camera_math.hpp"
 #include "engine/render/mesh_renderer.hpp"
+#include "engine/render/render_scene.hpp"
 #include "engine/render/view_state.hpp"
 
 namespace ms {
 
 namespace {
+
+// A big model whose world box is at most this high for its width is a floor.
+constexpr float kFloorFlatness = 0.05f;
 
 // A model whose bounds span more than this share of the view's height is
 // ordered on its own: big models hide the most, so they go strictly front to
@@ -47,6 +51,23 @@ std::array<Plane, 6> FrustumPlanes(const Mat4& m) {
         }
     }
     return planes;
+}
+
+// The world box of a model box under a world matrix: its lowest and highest
+// heights, and its widest horizontal extent.
+struct WorldExtent {
+    float bottom, top, width;
+};
+
+WorldExtent ExtentOf(const Mat4& world, Vec3 low, Vec3 high) {
+    const Vec3 centre = world.TransformPoint((low + high) * 0.5f);
+    const Vec3 half = (high - low) * 0.5f;
+    auto reach = [&](int row) {
+        return std::fabs(world.at(row, 0)) * half.x + std::fabs(world.at(row, 1)) * half.y +
+               std::fabs(world.at(row, 2)) * half.z;
+    };
+    const float x = reach(0), y = reach(1), z = reach(2);
+    return {centre.y - y, centre.y + y, 2 * std::max(x, z)};
 }
 
 bool SphereVisible(const std::array<Plane, 6>& planes, Vec3 centre, float radius) {
@@ -100,26 +121,18 @@ void PutVec4(float* out, Vec3 v) {
     out[3] = 0;
 }
 
+// The world matrix of a transform, composed from the root down.
+Mat4 WorldOf(const Transform& t) {
+    const Mat4 local = Mat4::TRS(t.localPosition, t.localRotation.Normalized(), t.localScale);
+    return t.parent() ? WorldOf(*t.parent()) * local : local;
+}
+
 }  // namespace
-
-// World matrices of the frame, each transform composed once with its parent's.
-struct MeshPass::WorldCache {
-    std::unordered_map<const Transform*, Mat4> worlds;
-
-    const Mat4& Of(const Transform& t) {
-        auto found = worlds.find(&t);
-        if (found != worlds.end()) return found->second;
-        Mat4 local = Mat4::TRS(t.localPosition, t.localRotation.Normalized(), t.localScale);
-        Mat4 world = t.parent() ? Of(*t.parent()) * local : local;
-        return worlds.emplace(&t, world).first->second;
-    }
-};
 
 MeshPass::MeshPass(std::string& error)
     : programs_{MeshProgram(MeshProgram::Kind::Even, false, error), MeshProgram(MeshProgram::Kind::Even, true, error),
                 MeshProgram(MeshProgram::Kind::General, false, error),
-                MeshProgram(MeshProgram::Kind::General, true, error)},
-      worlds_(std::make_unique<WorldCache>()) {
+                MeshProgram(MeshProgram::Kind::General, true, error)} {
     if (ok()) instanceBuffer_ = gl::MakeBuffer();
 }
 
@@ -143,6 +156,10 @@ MeshPass::Group& MeshPass::GroupFor(const DrawState& state) {
     return groups_[it->second];
 }
 
+void MeshPass::ForgetResolved(RenderScene& scene) {
+    for (RenderScene::Model& model : scene.models()) model.resolvedBy = nullptr;
+}
+
 // Groups by their nearest instance and the big singles by their own depth,
 // front to back, into upload_ and runs_ (neighbours in the same state merge).
 void MeshPass::Order() {
@@ -150,7 +167,7 @@ void MeshPass::Order() {
         Group& g = groups_[i];
         if (g.items.empty()) continue;
         std::sort(g.byDepth.begin(), g.byDepth.end());
-        order_.emplace_back(g.byDepth.front().first, static_cast<std::ptrdiff_t>(i));
+        order_.push_back({false, g.byDepth.front().first, static_cast<std::ptrdiff_t>(i)});
     }
     std::sort(order_.begin(), order_.end());
     upload_.clear();
@@ -160,7 +177,7 @@ void MeshPass::Order() {
         ++runs_.back().count;
         upload_.push_back(instance);
     };
-    for (const auto& [depth, index] : order_) {
+    for (const auto& [floor, key, index] : order_) {
         if (index < 0) {
             const Single& single = singles_[static_cast<std::size_t>(-1 - index)];
             add(single.state, single.instance);
@@ -171,14 +188,13 @@ void MeshPass::Order() {
     }
 }
 
-void MeshPass::Draw(const Game& game, const ViewState& view, const SceneLighting& lighting, float seconds, Log& log) {
+void MeshPass::Draw(RenderScene& scene, const ViewState& view, const SceneLighting& lighting, float seconds, Log& log) {
     lastInstances_ = lastDraws_ = lastTriangles_ = lastHidden_ = 0;
     if (!ok()) return;
     for (Group& g : groups_) {
         g.items.clear();
         g.byDepth.clear();
     }
-    worlds_->worlds.clear();
     candidates_.clear();
     singles_.clear();
     order_.clear();
@@ -186,20 +202,28 @@ void MeshPass::Draw(const Game& game, const ViewState& view, const SceneLighting
     // Screen pixels per world unit at depth 1.
     const float pixelsAtUnitDepth = static_cast<float>(view.height) / (2 * std::max(view.tanHalfFov, 1e-4f));
 
-    for (const auto& object : game.objects()) {
-        if (!object || !object->activeInHierarchy()) continue;
-        for (const auto& component : object->components()) {
-            auto* renderer = dynamic_cast<const MeshRenderer*>(component.get());
-            if (!renderer || !renderer->enabled() || renderer->IsRemoved()) continue;
-            const GpuMesh& mesh = meshes_.Get(renderer->model, log);
-            const Mat4 world = MovedByMotion(*object, worlds_->Of(object->transform()));
+    for (RenderScene::Model& model : scene.models()) {
+        const MeshRenderer& renderer = *model.renderer;
+        if (renderer.IsRemoved()) continue;
+        if (model.resolvedBy != this || model.modelVersion != renderer.model.version() ||
+            model.materialVersion != renderer.material.version()) {
+            model.mesh = &meshes_.Get(renderer.model, log);
+            model.material = MaterialNamed(renderer.material, log);
+            model.modelVersion = renderer.model.version();
+            model.materialVersion = renderer.material.version();
+            model.resolvedBy = this;
+        }
+        {
+            const GameObject* object = &renderer.gameObject();
+            const GpuMesh& mesh = *model.mesh;
+            const Mat4 world = MovedByMotion(*object, WorldOf(object->transform()));
             const Vec3 centre = world.TransformPoint(mesh.boundsCentre);
             const Shading shading = ShadingOf(world, lighting.towardLight);
             const float radius = mesh.boundsRadius * shading.scale;
             if (!SphereVisible(planes, centre, radius)) continue;
             Candidate& c = candidates_.emplace_back();
             c.mesh = &mesh;
-            c.material = MaterialNamed(renderer->material, log);
+            c.material = model.material;
             c.mirrored = shading.mirrored;
             c.general = !shading.even;
             c.centre = centre;
@@ -208,9 +232,12 @@ void MeshPass::Draw(const Game& game, const ViewState& view, const SceneLighting
             // The depth of the bounds' nearest point, so a big model close by counts as near.
             c.depth = Dot(centre - view.eye, view.forward) - radius;
             c.fogged = lighting.fog && c.depth + 2 * radius > lighting.fogStart;
+            const WorldExtent extent = ExtentOf(world, mesh.boundsMin, mesh.boundsMax);
+            c.top = extent.top;
+            c.floor = extent.top - extent.bottom <= kFloorFlatness * extent.width && extent.top < view.eye.y;
             c.clip = view.viewProjection * world;
             std::copy(c.clip.m.begin(), c.clip.m.end(), c.instance.clip);
-            PutVec4(c.instance.tint, renderer->color);
+            PutVec4(c.instance.tint, renderer.color);
             PutVec4(c.instance.light, shading.light);
             for (int column = 0; column < 3; ++column)
                 PutVec4(c.instance.normalMatrix + column * 4, shading.normalColumns[column]);
@@ -232,7 +259,8 @@ void MeshPass::Draw(const Game& game, const ViewState& view, const SceneLighting
         const float maxError = c.depth > 0 ? kMaxLodErrorPixels * c.depth / (pixelsAtUnitDepth * c.scale) : 0;
         const DrawState state{&c.mesh->LevelFor(maxError), c.material, c.mirrored, c.general, c.fogged};
         if (pixelsAcross(c.radius, c.depth + c.radius) > kBigOnScreen * static_cast<float>(view.height)) {
-            order_.emplace_back(c.depth + c.radius, -1 - static_cast<std::ptrdiff_t>(singles_.size()));
+            order_.push_back({c.floor, c.floor ? -c.top : c.depth + c.radius,
+                              -1 - static_cast<std::ptrdiff_t>(singles_.size())});
             singles_.push_back({state, c.instance});
             continue;
         }

@@ -6,7 +6,9 @@
 // outside), and models wholly behind the solid blocks of big ones nearer by
 // (see occlusion_grid.hpp). A model far enough away that a coarser version of it differs by
 // less than about a pixel is drawn with that version. Near models go first, so
-// software rendering can skip the pixels they hide.
+// software rendering can skip the pixels they hide; big floors under the eye
+// (the ground, roads) go after everything that stands on them, the highest
+// first, so only the floor pixels left showing are shaded.
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -24,8 +26,8 @@
 
 namespace ms {
 
-class Game;
 class Log;
+class RenderScene;
 struct SceneLighting;
 struct ViewState;
 
@@ -38,7 +40,10 @@ public:
         return std::all_of(programs_.begin(), programs_.end(), [](const MeshProgram& p) { return p.ok(); });
     }
 
-    void Draw(const Game& game, const ViewState& view, const SceneLighting& lighting, float seconds, Log& log);
+    // Draws the models of the scene, looking up the names of those new to this pass or renamed.
+    void Draw(RenderScene& scene, const ViewState& view, const SceneLighting& lighting, float seconds, Log& log);
+    // Makes the next Draw look every name up again (another pass may have drawn the scene).
+    static void ForgetResolved(RenderScene& scene);
     // Instances drawn by the last Draw, the instanced draw calls it took and their triangles.
     int lastInstances() const { return lastInstances_; }
     int lastDraws() const { return lastDraws_; }
@@ -71,6 +76,9 @@ private:
         bool mirrored = false, general = false, fogged = false;
         Vec3 centre;
         float radius = 0, depth = 0, scale = 1;
+        // A floor: flat, level and below the eye, like the ground and the roads on it.
+        bool floor = false;
+        float top = 0;  // of its world bounds
         Mat4 clip;
         MeshInstance instance;
     };
@@ -78,7 +86,6 @@ private:
         DrawState state;
         std::size_t first = 0, count = 0;  // instances in upload_
     };
-    struct WorldCache;
 
     Material MaterialNamed(const std::string& name, Log& log);
     Group& GroupFor(const DrawState& state);
@@ -94,11 +101,19 @@ private:
     std::vector<Candidate> candidates_;
     OcclusionGrid blocks_;
     std::vector<Single> singles_;
-    std::vector<std::pair<float, std::ptrdiff_t>> order_;  // nearest depth; a group's index, or -1 - a single's
+    // Front to back: models by their nearest depth, then floors by their height, highest first.
+    struct Place {
+        bool floor = false;
+        float key = 0;           // nearest view depth, or minus the floor's top
+        std::ptrdiff_t index = 0;  // a group's index, or -1 - a single's
+        bool operator<(const Place& o) const {
+            return floor != o.floor ? o.floor : key != o.key ? key < o.key : index < o.index;
+        }
+    };
+    std::vector<Place> order_;
     std::vector<MeshInstance> upload_;
     std::vector<Run> runs_;
     std::unordered_set<std::string> unknownMaterials_;
-    std::unique_ptr<WorldCache> worlds_;
     int lastInstances_ = 0, lastDraws_ = 0, lastTriangles_ = 0, lastHidden_ = 0;
 };
 

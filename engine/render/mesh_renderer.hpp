@@ -2,21 +2,35 @@
 // Draws a procedural model at its object's transform. `model` names a model of
 // the model library ("robot_0", "car_0", "building", "coin", ... or a primitive
 // such as "cube", "sphere", "cylinder", "plane"); `material` names a material
-// ("default", "blink", "glow", ...) tinted by `color`.
+// ("default", "blink", "glow", ...) tinted by `color`. The renderer looks each
+// name up once, and again only after it is assigned.
 #include <string>
 
 #include "engine/core/component.hpp"
 #include "engine/core/math.hpp"
+#include "engine/core/watched_text.hpp"
+#include "engine/render/render_slot.hpp"
 
 namespace ms {
 
 class MeshRenderer : public Behaviour {
 public:
-    std::string model = "cube";
-    std::string material = "default";
+    MeshRenderer() = default;
+    MeshRenderer(const MeshRenderer&) = default;
+    ~MeshRenderer() override;
+
+    WatchedText model = "cube";
+    WatchedText material = "default";
     std::string texture;  // optional image file of the content folder
     Vec3 color{1, 1, 1};
     bool castShadows = true;
+
+    void OnEnable() final;
+    void OnDisable() final;
+
+private:
+    friend class RenderScene;
+    RenderSlot renderSlot_;
 };
 
 }  // namespace ms

@@ -69,6 +69,22 @@ void main() {
 }
 )"};
 
+// The opaque shapes at the near plane, for the depth test only.
+constexpr const char* kMaskVertexShader = R"(#version 300 es
+layout(location = 0) in vec2 aPosition;
+uniform vec2 uScreen;
+void main() {
+    vec2 ndc = aPosition / uScreen * 2.0 - 1.0;
+    gl_Position = vec4(ndc.x, -ndc.y, -1.0, 1.0);
+}
+)";
+
+constexpr const char* kMaskFragmentShader = R"(#version 300 es
+precision mediump float;
+out vec4 fragColor;
+void main() { fragColor = vec4(0.0); }
+)";
+
 const std::vector<FillPoint>& WholeRect() {
     static const std::vector<FillPoint> whole = FillTriangles(FillMethod::Horizontal, 1);
     return whole;
@@ -90,6 +106,9 @@ OverlayBatch::OverlayBatch(FontAtlas& font, SpriteCache& sprites, std::string& e
         p.uScreen = gl::UniformLocation(p.program, "uScreen");
         p.uTexture = gl::UniformLocation(p.program, "uTexture");
     }
+    mask_.program = gl::MakeProgram(kMaskVertexShader, kMaskFragmentShader, error);
+    if (!mask_.program) return;
+    mask_.uScreen = gl::UniformLocation(mask_.program, "uScreen");
     vertexArray_ = gl::MakeVertexArray();
     buffer_ = gl::MakeBuffer();
     glBindVertexArray(vertexArray_.id());
@@ -98,6 +117,12 @@ OverlayBatch::OverlayBatch(FontAtlas& font, SpriteCache& sprites, std::string& e
     glVertexAttribPointer(0, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<const void*>(offsetof(Vertex, x)));
     glEnableVertexAttribArray(1);
     glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<const void*>(offsetof(Vertex, r)));
+    maskArray_ = gl::MakeVertexArray();
+    maskBuffer_ = gl::MakeBuffer();
+    glBindVertexArray(maskArray_.id());
+    glBindBuffer(GL_ARRAY_BUFFER, maskBuffer_.id());
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 2 * sizeof(float), nullptr);
     glBindVertexArray(0);
 }
 
@@ -109,6 +134,7 @@ void OverlayBatch::Begin(int width, int height, Log& log) {
     log_ = &log;
     drawCalls_ = 0;
     used_ = 0;
+    opaque_.clear();
     clip_.reset();
     font_->BeginFrame();
 }
@@ -146,7 +172,18 @@ OverlayBatch::Batch& OverlayBatch::BatchFor(Mode mode, unsigned texture, const B
 void OverlayBatch::Triangles(const ScreenRect& rect, const std::vector<FillPoint>& points, Rgba color, Mode mode,
                              unsigned texture) {
     if (color.a <= 0 || points.empty()) return;
-    Batch& batch = BatchFor(mode, texture, {rect.x, rect.y, rect.x + rect.width, rect.y + rect.height});
+    Box box{rect.x, rect.y, rect.x + rect.width, rect.y + rect.height};
+    if (mode == kFlat && color.a >= 1 && &points == &WholeRect() && rect.width > 0 && rect.height > 0) {
+        Box shown = box;
+        if (clip_)
+            shown = {std::max(box.x0, clip_->x), std::max(box.y0, clip_->y), std::min(box.x1, clip_->x + clip_->width),
+                     std::min(box.y1, clip_->y + clip_->height)};
+        if (shown.x0 < shown.x1 && shown.y0 < shown.y1)
+            opaque_.insert(opaque_.end(), {shown.x0, shown.y0, shown.x1, shown.y0, shown.x1, shown.y1,
+                                           shown.x0, shown.y0, shown.x1, shown.y1, shown.x0, shown.y1});
+    }
+    if (mode == kFlat && color.a >= 1) mode = kOpaque;
+    Batch& batch = BatchFor(mode, texture, box);
     for (const FillPoint& p : points)
         batch.vertices.push_back(
             {rect.x + p.u * rect.width, rect.y + p.v * rect.height, p.u, p.v, color.r, color.g, color.b, color.a});
@@ -155,7 +192,10 @@ void OverlayBatch::Triangles(const ScreenRect& rect, const std::vector<FillPoint
 void OverlayBatch::DrawImage(const ScreenRect& rect, std::string_view sprite, Rgba color, FillMethod method,
                              float amount) {
     if (rect.width <= 0 || rect.height <= 0) return;
-    const std::vector<FillPoint> points = FillTriangles(method, amount);
+    // A whole image shares one set of points, which also tells an opaque flat one covers its rectangle.
+    const bool whole = amount >= 1;
+    if (!whole) FillTriangles(method, amount, fill_);
+    const std::vector<FillPoint>& points = whole ? WholeRect() : fill_;
     if (points.empty()) return;
     if (sprite.empty()) return Triangles(rect, points, color, kFlat);
     if (sprite == "round") return Triangles(rect, points, color, kCircle);
@@ -201,6 +241,25 @@ float OverlayBatch::TextWidth(std::string_view utf8, float pixelSize) {
     return Layout({0, 0, 0, 0}, utf8, pixelSize, TextAlign::Left).width;
 }
 
+void OverlayBatch::MaskOpaque() {
+    glViewport(0, 0, width_, height_);
+    if (opaque_.empty() || !ok()) return;
+    glUseProgram(mask_.program.id());
+    glUniform2f(mask_.uScreen, static_cast<float>(width_), static_cast<float>(height_));
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_ALWAYS);
+    glDepthMask(GL_TRUE);
+    glBindVertexArray(maskArray_.id());
+    glBindBuffer(GL_ARRAY_BUFFER, maskBuffer_.id());
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(opaque_.size() * sizeof(float)), opaque_.data(),
+                 GL_STREAM_DRAW);
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(opaque_.size() / 2));
+    glBindVertexArray(0);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glDepthFunc(GL_LESS);
+}
+
 void OverlayBatch::DrawBatches() {
     if (used_ == 0 || !ok()) return;
     glDisable(GL_DEPTH_TEST);
@@ -211,10 +270,19 @@ void OverlayBatch::DrawBatches() {
     glActiveTexture(GL_TEXTURE0);
     glBindVertexArray(vertexArray_.id());
     glBindBuffer(GL_ARRAY_BUFFER, buffer_.id());
+    // Every batch in one upload, each drawn from its own range.
+    upload_.clear();
+    for (std::size_t i = 0; i < used_; ++i) upload_.insert(upload_.end(), batches_[i].vertices.begin(), batches_[i].vertices.end());
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(upload_.size() * sizeof(Vertex)), upload_.data(), GL_STREAM_DRAW);
+    GLint first = 0;
     for (std::size_t i = 0; i < used_; ++i) {
         const Batch& b = batches_[i];
         if (b.vertices.empty()) continue;
-        const Program& p = programs_[static_cast<std::size_t>(b.mode)];
+        const Program& p = programs_[static_cast<std::size_t>(b.mode == kOpaque ? kFlat : b.mode)];
+        if (b.mode == kOpaque)
+            glDisable(GL_BLEND);
+        else
+            glEnable(GL_BLEND);
         glUseProgram(p.program.id());
         glUniform2f(p.uScreen, static_cast<float>(width_), static_cast<float>(height_));
         if (p.uTexture >= 0) {
@@ -231,9 +299,8 @@ void OverlayBatch::DrawBatches() {
         } else {
             glDisable(GL_SCISSOR_TEST);
         }
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(b.vertices.size() * sizeof(Vertex)), b.vertices.data(),
-                     GL_STREAM_DRAW);
-        glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(b.vertices.size()));
+        glDrawArrays(GL_TRIANGLES, first, static_cast<GLsizei>(b.vertices.size()));
+        first += static_cast<GLint>(b.vertices.size());
         ++drawCalls_;
     }
     glBindVertexArray(0);

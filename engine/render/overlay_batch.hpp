@@ -33,6 +33,10 @@ public:
     void Begin(int width, int height, Log& log);
     void End();  // draws everything
     int drawCalls() const { return drawCalls_; }
+    // Marks the screen under the opaque flat shapes given since Begin as
+    // nearer than anything (depth only), so a scene drawn next skips the
+    // pixels they will cover. Leaves the viewport at the full screen.
+    void MaskOpaque();
 
     // The clip rectangle for what follows (none: the whole screen).
     void SetClip(const std::optional<ScreenRect>& clip);
@@ -50,7 +54,9 @@ public:
     float TextWidth(std::string_view utf8, float pixelSize) override;
 
 private:
-    enum Mode { kSprite = 0, kGlyph = 1, kFlat = 2, kCircle = 3 };
+    // kOpaque: flat and wholly opaque, drawn without blending (the software
+    // renderer then also drops whatever lay under a shape in the tiles it fills).
+    enum Mode { kSprite = 0, kGlyph = 1, kFlat = 2, kCircle = 3, kOpaque = 4 };
     struct Vertex {
         float x, y, u, v;
         float r, g, b, a;
@@ -79,7 +85,12 @@ private:
     FontAtlas* font_;
     SpriteCache* sprites_;
     Log* log_ = nullptr;
-    std::array<Program, 4> programs_;  // by Mode
+    std::array<Program, 4> programs_;  // by Mode, kOpaque using kFlat's
+    Program mask_;
+    gl::Handle maskArray_, maskBuffer_;
+    std::vector<float> opaque_;  // two triangles (x, y) per opaque shape
+    std::vector<FillPoint> fill_;  // the points of the image being drawn
+    std::vector<Vertex> upload_;   // the frame's batches, one after another
     gl::Handle vertexArray_, buffer_;
     std::vector<Batch> batches_;
     std::size_t used_ = 0;  // batches_ in use this frame (the rest keep their storage)

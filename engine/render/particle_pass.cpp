@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <cstddef>
 
-#include "engine/core/game.hpp"
 #include "engine/fx/particle_system.hpp"
+#include "engine/render/render_scene.hpp"
 #include "engine/render/view_state.hpp"
 
 namespace ms {
@@ -65,19 +65,15 @@ ParticlePass::ParticlePass(std::string& error) {
     glBindVertexArray(0);
 }
 
-void ParticlePass::Draw(const Game& game, const ViewState& view) {
+void ParticlePass::Draw(const RenderScene& scene, const ViewState& view) {
     lastParticles_ = 0;
     if (!ok()) return;
     billboards_.clear();
-    for (const auto& object : game.objects()) {
-        if (!object || !object->activeInHierarchy()) continue;
-        for (const ParticleSystem* system : object->GetComponents<ParticleSystem>()) {
-            if (!system->enabled()) continue;
-            for (const Particle& p : system->particles()) {
-                float t = std::clamp(p.lifetime > 0 ? p.age / p.lifetime : 1.0f, 0.0f, 1.0f);
-                Vec3 c = Lerp(system->color, system->colorEnd, t);
-                billboards_.push_back({{p.position.x, p.position.y, p.position.z}, system->size, {c.x, c.y, c.z, 1 - t}});
-            }
+    for (const ParticleSystem* system : scene.particleSystems()) {
+        for (const Particle& p : system->particles()) {
+            float t = std::clamp(p.lifetime > 0 ? p.age / p.lifetime : 1.0f, 0.0f, 1.0f);
+            Vec3 c = Lerp(system->color, system->colorEnd, t);
+            billboards_.push_back({{p.position.x, p.position.y, p.position.z}, system->size, {c.x, c.y, c.z, 1 - t}});
         }
     }
     if (billboards_.empty()) return;

@@ -10,14 +10,14 @@
 
 namespace ms {
 
-class Game;
+class RenderScene;
 struct ViewState;
 
 class ParticlePass {
 public:
     explicit ParticlePass(std::string& error);
     bool ok() const { return static_cast<bool>(program_); }
-    void Draw(const Game& game, const ViewState& view);
+    void Draw(const RenderScene& scene, const ViewState& view);
     int lastParticles() const { return lastParticles_; }
 
 private:

@@ -8,6 +8,7 @@
 #include "engine/render/mesh_pass.hpp"
 #include "engine/render/overlay_batch.hpp"
 #include "engine/render/particle_pass.hpp"
+#include "engine/render/render_scene.hpp"
 #include "engine/render/sky_pass.hpp"
 #include "engine/render/sprite_cache.hpp"
 #include "engine/render/toast_view.hpp"
@@ -33,6 +34,7 @@ struct Renderer::Parts {
     OverlayBatch overlay;
     ToastView toasts;
     RenderStats stats;
+    const Game* lastGame = nullptr;  // names resolved for another game's models are looked up again
 };
 
 Renderer::Renderer(std::unique_ptr<Parts> parts) : parts_(std::move(parts)) {}
@@ -58,29 +60,48 @@ void Renderer::Render(Game& game, int width, int height) {
         p.fontErrorLogged = true;
     }
 
-    glViewport(0, 0, width, height);
-    glDisable(GL_SCISSOR_TEST);
-    glDepthMask(GL_TRUE);
-    glClearColor(0, 0, 0, 1);
-    // Stencil too, though unused: a depth-only clear of a packed depth-stencil buffer is a slow masked one.
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    // The 2D layer is laid out first and drawn last: the scene skips what its opaque shapes will cover.
+    p.overlay.Begin(width, height, game.log());
+    p.stats.uiElements = DrawUi(game, p.overlay);
+    p.toasts.Draw(game, p.overlay);
+    Overlay::SetCurrent(game, &p.overlay);
+    game.RunOnGUI();
+    Overlay::SetCurrent(game, nullptr);
 
+    RenderScene& scene = RenderScene::Of(game);
+    if (p.lastGame != &game) {
+        MeshPass::ForgetResolved(scene);
+        p.lastGame = &game;
+    }
     const float seconds = static_cast<float>(game.time().unscaledTime);
-    if (const Camera* camera = Camera::Active(game)) {
-        const ViewState view = MakeView(*camera, width, height);
-        const SceneLighting lighting = GatherLighting(game);
+    const Camera* camera = scene.ActiveCamera(game);
+    const ViewState view = camera ? MakeView(*camera, width, height) : ViewState{};
+    // The screen outside the camera's view is black; a view over all of it clears it itself.
+    if (!camera || view.x > 0 || view.y > 0 || view.width < width || view.height < height) {
+        glViewport(0, 0, width, height);
+        glDisable(GL_SCISSOR_TEST);
+        glDepthMask(GL_TRUE);
+        glClearColor(0, 0, 0, 1);
+        // Stencil too, though unused: a depth-only clear of a packed depth-stencil buffer is a slow masked one.
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    }
+    if (camera) {
+        const SceneLighting lighting = GatherLighting(scene, game);
         glViewport(view.x, view.y, view.width, view.height);
         glEnable(GL_SCISSOR_TEST);
         glScissor(view.x, view.y, view.width, view.height);
         const Vec3 bg = lighting.sky ? SkyPass::HorizonColor(lighting) : camera->backgroundColor;
         glClearColor(bg.x, bg.y, bg.z, 1);
+        glDepthMask(GL_TRUE);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+        p.overlay.MaskOpaque();
+        glViewport(view.x, view.y, view.width, view.height);
         glEnable(GL_DEPTH_TEST);
         glDepthFunc(GL_LESS);
-        p.meshes.Draw(game, view, lighting, seconds, game.log());
+        p.meshes.Draw(scene, view, lighting, seconds, game.log());
         // After the models, so the sky is shaded only where nothing covers it.
         if (lighting.sky) p.sky.Draw(view, lighting);
-        p.particles.Draw(game, view);
+        p.particles.Draw(scene, view);
         glDisable(GL_DEPTH_TEST);
         glDisable(GL_SCISSOR_TEST);
         p.stats.instances = p.meshes.lastInstances();
@@ -90,12 +111,6 @@ void Renderer::Render(Game& game, int width, int height) {
         p.stats.particles = p.particles.lastParticles();
     }
 
-    p.overlay.Begin(width, height, game.log());
-    p.stats.uiElements = DrawUi(game, p.overlay);
-    p.toasts.Draw(game, p.overlay);
-    Overlay::SetCurrent(game, &p.overlay);
-    game.RunOnGUI();
-    Overlay::SetCurrent(game, nullptr);
     p.overlay.End();
     p.stats.overlayDraws = p.overlay.drawCalls();
 }

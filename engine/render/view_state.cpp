@@ -6,6 +6,7 @@
 #include "engine/core/game.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/light.hpp"
+#include "engine/render/render_scene.hpp"
 
 namespace ms {
 
@@ -31,20 +32,12 @@ ViewState MakeView(const Camera& camera, int screenWidth, int screenHeight) {
     return v;
 }
 
-SceneLighting GatherLighting(const Game& game) {
+SceneLighting GatherLighting(RenderScene& scene, const Game& game) {
     SceneLighting s;
     // With no light in the scene, a sun from above and behind the default view.
     s.towardLight = -(Quat::Euler(50, -30, 0) * Vec3::Forward());
-    const Light* light = nullptr;
-    const SkySettings* sky = nullptr;
-    for (const auto& o : game.objects()) {
-        if (!o || !o->activeInHierarchy()) continue;
-        if (!light)
-            if (auto* l = o->GetComponent<Light>(); l && l->enabled()) light = l;
-        if (!sky)
-            if (auto* k = o->GetComponent<SkySettings>(); k && k->enabled()) sky = k;
-        if (light && sky) break;
-    }
+    const Light* light = scene.FirstLight(game);
+    const SkySettings* sky = scene.FirstSky(game);
     if (light) {
         s.towardLight = -light->transform().forward().Normalized();
         s.lightColor = light->color * light->intensity;

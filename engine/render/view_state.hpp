@@ -8,6 +8,7 @@ namespace ms {
 
 class Camera;
 class Game;
+class RenderScene;
 
 struct ViewState {
     Mat4 viewProjection;
@@ -31,7 +32,7 @@ struct SceneLighting {
     float fogStart = 60, fogEnd = 250;
 };
 
-// The first enabled Light and SkySettings on active objects; defaults where there is none.
-SceneLighting GatherLighting(const Game& game);
+// The first enabled Light and SkySettings created on active objects; defaults where there is none.
+SceneLighting GatherLighting(RenderScene& scene, const Game& game);
 
 }  // namespace ms

@@ -1,0 +1,21 @@
+#include "engine/render/light.hpp"
+
+#include "engine/content/registry.hpp"
+#include "engine/render/render_scene.hpp"
+
+namespace ms {
+
+Light::~Light() {
+    if (renderSlot_.scene) renderSlot_.scene->Leave(*this);
+}
+
+void Light::OnEnable() { RenderScene::Of(game()).Join(*this); }
+void Light::OnDisable() { RenderScene::Of(game()).Leave(*this); }
+
+void RegisterLight(Registry& registry) {
+    registry.Class<Light>("Light")
+        .Field("color", &Light::color)
+        .Field("intensity", &Light::intensity);
+}
+
+}  // namespace ms

@@ -1,0 +1,151 @@
+#include "engine/render/render_scene.hpp"
+
+#include <type_traits>
+
+#include "engine/core/game.hpp"
+#include "engine/fx/particle_system.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/render/light.hpp"
+#include "engine/render/mesh_renderer.hpp"
+#include "engine/render/sky_settings.hpp"
+
+namespace ms {
+
+namespace {
+
+template <class T>
+void Add(std::vector<T*>& list, T& item, RenderSlot& slot, RenderScene* scene) {
+    if (slot.scene) return;
+    slot.scene = scene;
+    slot.index = static_cast<std::uint32_t>(list.size());
+    list.push_back(&item);
+}
+
+// Swaps the last member into the leaving one's place.
+template <class T>
+void Remove(std::vector<T*>& list, RenderSlot& slot, RenderSlot& (*slotOf)(T&)) {
+    if (!slot.scene) return;
+    T* last = list.back();
+    list[slot.index] = last;
+    slotOf(*last).index = slot.index;
+    list.pop_back();
+    slot.scene = nullptr;
+}
+
+}  // namespace
+
+RenderScene& RenderScene::Of(Game& game) { return game.Shared<RenderScene>(); }
+
+RenderScene::~RenderScene() {
+    for (Model& m : models_) m.renderer->renderSlot_.scene = nullptr;
+    for (Camera* c : cameras_) c->renderSlot_.scene = nullptr;
+    for (Light* l : lights_) l->renderSlot_.scene = nullptr;
+    for (SkySettings* s : skies_) s->renderSlot_.scene = nullptr;
+    for (ParticleSystem* p : particles_) p->renderSlot_.scene = nullptr;
+}
+
+void RenderScene::Join(MeshRenderer& renderer) {
+    RenderSlot& slot = renderer.renderSlot_;
+    if (slot.scene) return;
+    slot.scene = this;
+    slot.index = static_cast<std::uint32_t>(models_.size());
+    models_.push_back({&renderer});
+}
+
+void RenderScene::Leave(MeshRenderer& renderer) {
+    RenderSlot& slot = renderer.renderSlot_;
+    if (!slot.scene) return;
+    models_[slot.index] = models_.back();
+    models_[slot.index].renderer->renderSlot_.index = slot.index;
+    models_.pop_back();
+    slot.scene = nullptr;
+}
+
+void RenderScene::Join(Camera& camera) {
+    Add(cameras_, camera, camera.renderSlot_, this);
+    cameraRanks_.stale = true;
+}
+void RenderScene::Leave(Camera& camera) {
+    Remove<Camera>(cameras_, camera.renderSlot_, [](Camera& c) -> RenderSlot& { return c.renderSlot_; });
+    cameraRanks_.stale = true;
+}
+void RenderScene::Join(Light& light) {
+    Add(lights_, light, light.renderSlot_, this);
+    lightRanks_.stale = true;
+}
+void RenderScene::Leave(Light& light) {
+    Remove<Light>(lights_, light.renderSlot_, [](Light& l) -> RenderSlot& { return l.renderSlot_; });
+    lightRanks_.stale = true;
+}
+void RenderScene::Join(SkySettings& sky) {
+    Add(skies_, sky, sky.renderSlot_, this);
+    skyRanks_.stale = true;
+}
+void RenderScene::Leave(SkySettings& sky) {
+    Remove<SkySettings>(skies_, sky.renderSlot_, [](SkySettings& s) -> RenderSlot& { return s.renderSlot_; });
+    skyRanks_.stale = true;
+}
+void RenderScene::Join(ParticleSystem& system) { Add(particles_, system, system.renderSlot_, this); }
+void RenderScene::Leave(ParticleSystem& system) {
+    Remove<ParticleSystem>(particles_, system.renderSlot_,
+                           [](ParticleSystem& p) -> RenderSlot& { return p.renderSlot_; });
+}
+
+// Members are few; the scene is walked only when a list has changed and more
+// than one member competes.
+template <class T>
+const T* RenderScene::FirstCreated(const Game& game, const std::vector<T*>& list, Ranks& ranks, float onlyDepth) {
+    if (ranks.stale) {
+        ranks.ofMember.assign(list.size(), ~std::uint64_t{0});
+        std::uint64_t objectRank = 0;
+        for (const auto& object : game.objects()) {
+            ++objectRank;
+            if (!object) continue;
+            for (std::size_t i = 0; i < list.size(); ++i) {
+                if (&list[i]->gameObject() != object.get()) continue;
+                const auto& components = object->components();
+                for (std::size_t c = 0; c < components.size(); ++c)
+                    if (components[c].get() == list[i]) ranks.ofMember[i] = objectRank << 16 | c;
+            }
+        }
+        ranks.stale = false;
+    }
+    const T* first = nullptr;
+    std::uint64_t firstRank = 0;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        if constexpr (std::is_same_v<T, Camera>)
+            if (list[i]->depth != onlyDepth) continue;
+        if (!first || ranks.ofMember[i] < firstRank) {
+            first = list[i];
+            firstRank = ranks.ofMember[i];
+        }
+    }
+    return first;
+}
+
+Camera* RenderScene::ActiveCamera(const Game& game) {
+    Camera* best = nullptr;
+    bool tie = false;
+    for (Camera* c : cameras_) {
+        if (!best || c->depth > best->depth) {
+            best = c;
+            tie = false;
+        } else if (c->depth == best->depth) {
+            tie = true;
+        }
+    }
+    if (!tie) return best;
+    return const_cast<Camera*>(FirstCreated(game, cameras_, cameraRanks_, best->depth));
+}
+
+const Light* RenderScene::FirstLight(const Game& game) {
+    if (lights_.size() <= 1) return lights_.empty() ? nullptr : lights_.front();
+    return FirstCreated(game, lights_, lightRanks_, 0);
+}
+
+const SkySettings* RenderScene::FirstSky(const Game& game) {
+    if (skies_.size() <= 1) return skies_.empty() ? nullptr : skies_.front();
+    return FirstCreated(game, skies_, skyRanks_, 0);
+}
+
+}  // namespace ms
