@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/printable_text.hpp"
 #include "engine/content/settings.hpp"
 #include "engine/input/input.hpp"
 #include "engine/physics/physics_world.hpp"
@@ -655,13 +656,13 @@ void Game::LoadPendingScene() {
     std::string name = std::move(*pendingScene_);
     pendingScene_.reset();
     if (!sceneSource_) {
-        log_.Error("Scene \"" + name + "\" couldn't be loaded: no content is installed");
+        log_.Error("Scene \"" + PrintableText(name) + "\" couldn't be loaded: no content is installed");
         return;
     }
     std::string error;
     std::function<void(Game&)> build = sceneSource_->Prepare(name, error);
     if (!build) {
-        log_.Error("Scene \"" + name + "\" couldn't be loaded: " + error);
+        log_.Error("Scene \"" + PrintableText(name) + "\" couldn't be loaded: " + error);
         return;
     }
     ClearScene();

@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "engine/core/log.hpp"
+#include "engine/core/printable_text.hpp"
 
 namespace ms {
 
@@ -30,6 +31,15 @@ std::unique_ptr<SpriteTexture> Load(const std::filesystem::path& file) {
     return sprite;
 }
 
+// A sprite name is a path relative to the content folder that stays inside it.
+bool InsideContent(std::string_view name) {
+    const std::filesystem::path path(name);
+    if (name.empty() || path.is_absolute() || path.has_root_name()) return false;
+    for (const auto& part : path)
+        if (part == "..") return false;
+    return true;
+}
+
 }  // namespace
 
 const SpriteTexture* SpriteCache::Get(std::string_view name, Log& log) {
@@ -37,6 +47,10 @@ const SpriteTexture* SpriteCache::Get(std::string_view name, Log& log) {
     if (auto found = byName_.find(key); found != byName_.end()) return found->second.get();
     std::unique_ptr<SpriteTexture> sprite;
     std::string tried;
+    if (!InsideContent(key)) {
+        log.Warning("Image: sprite \"" + PrintableText(key) + "\" names no file inside the content folder; drawing flat colour");
+        return byName_.emplace(std::move(key), nullptr).first->second.get();
+    }
     for (const std::filesystem::path& candidate :
          {contentDir_ / key, contentDir_ / (key + ".png"), contentDir_ / "sprites" / (key + ".png")}) {
         std::error_code ec;
