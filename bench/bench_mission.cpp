@@ -28,6 +28,18 @@ void StartMission(Game& game) {
     game.Frame(kFrame);
 }
 
+// The first load of a process, which pays for everything made once per
+// process: registered first, so that nothing has loaded before it. Run the
+// program several times for its spread.
+void BM_MissionSceneFirstLoad(benchmark::State& state) {
+    for (auto _ : state) {
+        Game game;
+        StartMission(game);
+        benchmark::DoNotOptimize(game.objectCount());
+    }
+}
+BENCHMARK(BM_MissionSceneFirstLoad)->Unit(benchmark::kMillisecond)->Iterations(1);
+
 void BM_MissionSceneLoad(benchmark::State& state) {
     for (auto _ : state) {
         Game game;
