@@ -1,9 +1,9 @@
 #!/usr/bin/env python3
 """Gathers each harness's seed corpus into OUT/<harness>/: the shipped
 content, the scenario scripts, the JSON and script texts written in the
-tests, and the few hand-made seeds under fuzz/seeds/. Large scenes are also
-split into one scene per top-level object, so that every seed fits the
-harnesses' input size limit.
+tests, the few hand-made seeds under fuzz/seeds/, and deeply nested texts in
+the forms each reader takes. Large scenes are also split into one scene per
+top-level object, so that every seed fits the harnesses' input size limit.
 
     fuzz/seeds.py OUT
 """
@@ -14,7 +14,7 @@ import re
 import sys
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
-MAX_LEN = 65536  # as fuzz/run's -max_len for the content harnesses
+MAX_LEN = 65536  # as fuzz/run's -max_len
 RAW_STRING = re.compile(r'R"\((.*?)\)"', re.S)
 # An ordinary C++ string literal with at least one \n inside: a script written inline.
 SCRIPT_LITERAL = re.compile(r'"((?:[^"\\\n]|\\.)*\\n(?:[^"\\\n]|\\.)*)"')
@@ -59,6 +59,21 @@ def write(out, harness, texts):
     return count
 
 
+def nested(depth, open_="[", close="]", inner=""):
+    return open_ * depth + inner + close * depth
+
+
+# Nesting just past a sane depth, and about as deep as MAX_LEN allows.
+DEPTHS = (300, 30000)
+DEEP = {
+    "scene": [f'{{"objects": [{{"name": "A", "components": [{{"class": "Text", "fields": {{"text": {nested(d)}}}}}]}}]}}'
+              for d in DEPTHS] + [nested(d) for d in DEPTHS],
+    "settings": [nested(d // 3, '{"a":', "}", "1") for d in DEPTHS],
+    "scenario": [f"expect pos Ball == {nested(d)}\n" for d in DEPTHS],
+    "values": [bytes([i, i]) + nested(d).encode() for i in range(4) for d in DEPTHS],
+}
+
+
 def files(pattern):
     return [p.read_bytes() for p in sorted(ROOT.glob(pattern))]
 
@@ -71,12 +86,14 @@ def main():
     scenes = [piece for p in sorted(ROOT.glob("content/scenes/*.json")) for piece in scene_pieces(p.read_text())]
     prefabs = files("content/prefabs/*.json")
     counts = {
-        "scene": write(out, "scene", scenes + prefabs + content_tests),
-        "prefab": write(out, "prefab", prefabs + content_tests),
-        "settings": write(out, "settings", files("content/settings.json") + content_tests + files("fuzz/seeds/settings/*")),
+        "scene": write(out, "scene", scenes + prefabs + content_tests + DEEP["scene"]),
+        "prefab": write(out, "prefab", prefabs + content_tests + DEEP["scene"]),
+        "settings": write(out, "settings", files("content/settings.json") + content_tests + files("fuzz/seeds/settings/*")
+                          + DEEP["settings"]),
         "scenario": write(out, "scenario", files("tests/scenarios/*.scn") + files("docs/*.scn") + files("fuzz/seeds/scenario/*")
-                          + list(raw_strings("tests/engine/platform")) + list(script_literals("tests/engine/platform"))),
-        "values": write(out, "values", files("fuzz/seeds/values/*")),
+                          + list(raw_strings("tests/engine/platform")) + list(script_literals("tests/engine/platform"))
+                          + DEEP["scenario"]),
+        "values": write(out, "values", files("fuzz/seeds/values/*") + DEEP["values"]),
     }
     print("fuzz seeds: " + ", ".join(f"{h} {n}" for h, n in counts.items()))
 
