@@ -6,6 +6,7 @@
 
 #include "engine/content/content.hpp"
 #include "engine/content/registry.hpp"
+#include "engine/core/printable_text.hpp"
 #include "engine/platform/headless.hpp"
 #include "engine/platform/offscreen_run.hpp"
 #include "engine/platform/window.hpp"
@@ -35,15 +36,12 @@ int main(int argc, char** argv) {
     app.add_option("--set", options.settings, "Override a setting, key=value (repeatable)")
         ->expected(1)
         ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
-    app.add_option("--frames", options.frames, "Run this many frames (after the script, if any)")
-        ->check(CLI::NonNegativeNumber);
-    app.add_option("--seconds", options.seconds, "Run this many real seconds (after the script, if any)")
-        ->check(CLI::NonNegativeNumber);
+    // Ranges of --frames, --seconds and --step, and what --script may be, are checked by CheckOptions.
+    app.add_option("--frames", options.frames, "Run this many frames (after the script, if any)");
+    app.add_option("--seconds", options.seconds, "Run this many real seconds (after the script, if any)");
     app.add_option("--step", options.stepSeconds, "Real seconds per frame (headless and offscreen)")
-        ->check(CLI::PositiveNumber)
         ->capture_default_str();
-    app.add_option("--script", script, "Scenario script to run headless, or drawn with --offscreen (see docs/scenarios.md)")
-        ->check(CLI::ExistingFile);
+    app.add_option("--script", script, "Scenario script to run headless, or drawn with --offscreen (see docs/scenarios.md)");
     app.add_option("--content", options.contentDir, "Content folder (scenes, prefabs, settings)")
         ->capture_default_str();
     app.add_option("--screenshot", screenshot, "Save the last frame as a PNG file (window and offscreen runs)");
@@ -59,10 +57,17 @@ int main(int argc, char** argv) {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
         // --help is a ParseError with exit code 0; a bad command line exits 2, as a broken script does.
-        return app.exit(e) == 0 ? 0 : ms::kScenarioScriptError;
+        if (e.get_exit_code() == 0) return app.exit(e);
+        // The message quotes the argument: never echo its control bytes to the terminal.
+        std::cerr << "mechshift: " << ms::PrintableText(e.what()) << "\nRun with --help for more information.\n";
+        return ms::kScenarioScriptError;
     }
     if (!script.empty()) options.script = script;
     if (!screenshot.empty()) play.screenshot = screenshot;
+    if (std::string error; !ms::CheckOptions(options, error)) {
+        std::cerr << "mechshift: " << error << '\n';
+        return ms::kScenarioScriptError;
+    }
 
     if (offscreen) return ms::RunOffscreen(play, std::cout, std::cerr);
     if (headless || options.script) {

@@ -1,15 +1,16 @@
 #include "engine/content/content.hpp"
 
 #include <cstdlib>
-#include <fstream>
 #include <set>
-#include <sstream>
 
 #include "engine/content/content_plan.hpp"
 #include "engine/content/prefab_cache.hpp"
 #include "engine/content/registry.hpp"
 #include "engine/content/settings.hpp"
+#include "engine/core/bounded_file.hpp"
 #include "engine/core/game.hpp"
+#include "engine/core/input_limits.hpp"
+#include "engine/core/printable_text.hpp"
 
 namespace ms {
 
@@ -21,19 +22,31 @@ namespace fs = std::filesystem;
 
 ContentState& State(Game& game) { return game.Shared<ContentState>(); }
 
-bool ReadText(const fs::path& file, std::string& out) {
-    std::error_code ec;
-    if (!fs::is_regular_file(file, ec)) return false;
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return false;
-    std::stringstream text;
-    text << in.rdbuf();
-    out = text.str();
+// The text of a scene or prefab file; `what` ("scene", "prefab") starts the message.
+bool ReadContentFile(const fs::path& file, std::string_view what, std::string& out, std::string& error) {
+    std::string why;
+    if (ReadBoundedFile(file, limits::kMaxContentFileBytes, out, why)) return true;
+    error = why == "does not exist" ? "no " + std::string(what) + " file " + file.string()
+                                    : std::string(what) + " file " + file.string() + " " + why;
+    return false;
+}
+
+// The file of a named scene or prefab, inside the content folder: a name that
+// could lead elsewhere ("../x", "a/b") names no file.
+bool NamedFile(const fs::path& folder, std::string_view what, std::string_view name, fs::path& file,
+               std::string& error) {
+    if (!IsPlainContentName(name)) {
+        error = std::string(what) + " name \"" + PrintableText(name) +
+                "\" is not a plain name (letters, digits, '_', '-' and '.', not first)";
+        return false;
+    }
+    file = folder / (std::string(name) + ".json");
     return true;
 }
 
-fs::path PrefabFile(Game& game, std::string_view name) {
-    return ContentDirOf(game) / "prefabs" / (std::string(name) + ".json");
+bool ReadPrefabFile(Game& game, std::string_view name, fs::path& file, std::string& text, std::string& error) {
+    return NamedFile(ContentDirOf(game) / "prefabs", "prefab", name, file, error) &&
+           ReadContentFile(file, "prefab", text, error);
 }
 
 // Checks `main` and every prefab it names, directly or through other prefabs,
@@ -54,12 +67,13 @@ bool CheckWithPrefabs(Game& game, const std::shared_ptr<FilePlan>& main, std::st
             }
             return it->second.get();
         }
-        const fs::path file = PrefabFile(game, name);
-        std::string text;
-        if (!ReadText(file, text)) {
-            why = "no prefab file " + file.string();
+        if (expanding.size() >= static_cast<std::size_t>(limits::kMaxObjectDepth)) {
+            why = "prefabs nested in each other deeper than " + std::to_string(limits::kMaxObjectDepth) + " levels";
             return nullptr;
         }
+        fs::path file;
+        std::string text;
+        if (!ReadPrefabFile(game, name, file, text, why)) return nullptr;
         auto plan = ReadPrefab(text, file.string(), name, why);
         if (!plan) return nullptr;
         pending[name] = plan;
@@ -131,12 +145,11 @@ public:
     ContentSceneSource(Game& game, fs::path dir) : game_(game), dir_(std::move(dir)) {}
 
     std::function<void(Game&)> Prepare(std::string_view sceneName, std::string& error) override {
-        const fs::path file = dir_ / "scenes" / (std::string(sceneName) + ".json");
+        fs::path file;
         std::string text;
-        if (!ReadText(file, text)) {
-            error = "no scene file " + file.string();
+        if (!NamedFile(dir_ / "scenes", "scene", sceneName, file, error) ||
+            !ReadContentFile(file, "scene", text, error))
             return {};
-        }
         std::shared_ptr<const FilePlan> plan = PrepareScene(game_, text, file.string(), error);
         if (!plan) return {};
         return [plan](Game& game) { BuildScene(game, *plan); };
@@ -168,6 +181,15 @@ std::string PrefabNameOf(const GameObject& templateRoot) {
 
 }  // namespace content_detail
 
+bool IsPlainContentName(std::string_view name) {
+    if (name.empty() || name.front() == '.' || name.find("..") != std::string_view::npos) return false;
+    for (char c : name)
+        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-' ||
+              c == '.'))
+            return false;
+    return true;
+}
+
 std::filesystem::path DefaultContentDir() {
     if (const char* dir = std::getenv("MECHSHIFT_CONTENT"); dir && *dir) return dir;
     return std::filesystem::path(MECHSHIFT_SOURCE_DIR) / "content";
@@ -195,10 +217,10 @@ GameObject* LoadPrefab(Game& game, std::string_view name) {
     ContentState& state = State(game);
     const std::string key(name);
     if (state.plans.find(key) == state.plans.end()) {
-        const std::filesystem::path file = PrefabFile(game, key);
+        std::filesystem::path file;
         std::string text, error;
-        if (!ReadText(file, text)) {
-            game.log().Error("no prefab file " + file.string());
+        if (!ReadPrefabFile(game, key, file, text, error)) {
+            game.log().Error(error);
             return nullptr;
         }
         auto plan = ReadPrefab(text, file.string(), key, error);

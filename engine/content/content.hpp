@@ -10,6 +10,11 @@ namespace ms {
 class Game;
 class GameObject;
 
+// A scene or prefab name that names a file of the content folder and nothing
+// outside it: ASCII letters, digits, '_', '-' and '.', not first and never two
+// in a row. Names of any other form load nothing.
+bool IsPlainContentName(std::string_view name);
+
 // $MECHSHIFT_CONTENT if set, else the content folder of the source tree.
 std::filesystem::path DefaultContentDir();
 

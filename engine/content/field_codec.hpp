@@ -46,6 +46,11 @@ inline bool WrongType(std::string& error, const char* expected, const Value& v) 
     error = std::string("expected ") + expected + ", got " + v.TypeName();
     return false;
 }
+// Finite and within T's range, so the conversion is defined.
+template <class T>
+bool FitsFloat(double d) {
+    return std::isfinite(d) && std::fabs(d) <= static_cast<double>(std::numeric_limits<T>::max());
+}
 }  // namespace detail
 
 template <class T>
@@ -56,8 +61,9 @@ struct FieldCodec<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T
     static bool Set(T& m, const Value& v, RefResolver&, std::string& err) {
         if (!v.IsNumber()) return detail::WrongType(err, "an integer", v);
         double d = v.AsNumber();
-        if (d != std::floor(d) || d < static_cast<double>(std::numeric_limits<T>::min()) ||
-            d > static_cast<double>(std::numeric_limits<T>::max())) {
+        // 2^digits is the first whole number past the top: the top itself may not be a double (int64).
+        const double pastTop = std::ldexp(1.0, std::numeric_limits<T>::digits);
+        if (!(d == std::floor(d)) || d < static_cast<double>(std::numeric_limits<T>::min()) || d >= pastTop) {
             err = "expected an integer in range, got " + v.ToJson();
             return false;
         }
@@ -73,6 +79,10 @@ struct FieldCodec<T, std::enable_if_t<std::is_floating_point_v<T>>> {
     static Value Get(const T& v) { return Value(static_cast<double>(v)); }
     static bool Set(T& m, const Value& v, RefResolver&, std::string& err) {
         if (!v.IsNumber()) return detail::WrongType(err, "a number", v);
+        if (!detail::FitsFloat<T>(v.AsNumber())) {
+            err = "expected a number in range, got " + v.ToJson();
+            return false;
+        }
         m = static_cast<T>(v.AsNumber());
         return true;
     }
@@ -125,6 +135,10 @@ struct FieldCodec<Vec3> {
         float xyz[3];
         for (int i = 0; i < 3; ++i) {
             if (!v.AsList()[i].IsNumber()) return detail::WrongType(err, "three numbers [x, y, z]", v);
+            if (!detail::FitsFloat<float>(v.AsList()[i].AsNumber())) {
+                err = "expected three numbers in range, got " + v.ToJson();
+                return false;
+            }
             xyz[i] = static_cast<float>(v.AsList()[i].AsNumber());
         }
         m = {xyz[0], xyz[1], xyz[2]};

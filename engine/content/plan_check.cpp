@@ -67,8 +67,8 @@ private:
             return FieldCodec<std::int64_t>::Set(i, v, none, error);
         }
         if (type == "float") {
-            double d = 0;
-            return FieldCodec<double>::Set(d, v, none, error);
+            float f = 0;
+            return FieldCodec<float>::Set(f, v, none, error);
         }
         if (type == "bool") {
             bool b = false;

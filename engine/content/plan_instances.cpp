@@ -1,7 +1,10 @@
 // Prefab instances inside scenes and prefabs: an object that names a prefab
 // gets a copy of the prefab's tree. References inside the copy that led into
 // the prefab lead into the copy; the instance's own values come on top.
+#include <algorithm>
+
 #include "engine/content/content_plan.hpp"
+#include "engine/core/input_limits.hpp"
 
 namespace ms::content_detail {
 
@@ -114,6 +117,39 @@ void Reorder(FilePlan& plan) {
     plan.objects = std::move(objects);
 }
 
+// Levels of the object at `index` (1 for a root).
+int DepthOf(const FilePlan& plan, int index) {
+    int depth = 1;
+    for (int at = plan.objects[index].parent; at >= 0; at = plan.objects[at].parent) ++depth;
+    return depth;
+}
+
+// Levels of the plan's tree; every parent comes before its children.
+int HeightOf(const FilePlan& plan) {
+    std::vector<int> depth(plan.objects.size(), 1);
+    int height = 0;
+    for (std::size_t i = 0; i < plan.objects.size(); ++i) {
+        if (const int parent = plan.objects[i].parent; parent >= 0) depth[i] = depth[parent] + 1;
+        height = std::max(height, depth[i]);
+    }
+    return height;
+}
+
+// The copy of the prefab at `instance` must keep the plan within the object limits.
+bool FitsLimits(const FilePlan& plan, int instance, const std::string& name, const FilePlan& prefab,
+                std::string& why) {
+    if (DepthOf(plan, instance) - 1 + HeightOf(prefab) > limits::kMaxObjectDepth) {
+        why = "a copy of " + name + " nests objects deeper than " + std::to_string(limits::kMaxObjectDepth) +
+              " levels";
+        return false;
+    }
+    if (plan.objects.size() + prefab.objects.size() - 1 > limits::kMaxFileObjects) {
+        why = "a copy of " + name + " makes more than " + std::to_string(limits::kMaxFileObjects) + " objects";
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 bool ExpandInstances(FilePlan& plan, const PrefabLookup& prefabs, std::string& error) {
@@ -124,7 +160,7 @@ bool ExpandInstances(FilePlan& plan, const PrefabLookup& prefabs, std::string& e
         const std::string name = plan.objects[i].prefab;
         std::string why;
         const FilePlan* prefab = prefabs(name, why);
-        if (!prefab) {
+        if (!prefab || !FitsLimits(plan, static_cast<int>(i), name, *prefab, why)) {
             error = plan.label + ": " + plan.objects[i].path + ": prefab: " + why;
             return false;
         }

@@ -3,6 +3,9 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/content/content_plan.hpp"
+#include "engine/content/json_depth.hpp"
+#include "engine/core/bounded_file.hpp"
+#include "engine/core/input_limits.hpp"
 
 namespace ms::content_detail {
 
@@ -54,15 +57,20 @@ class PlanReader {
 public:
     PlanReader(FilePlan& plan, std::string& error) : plan_(plan), error_(error) {}
 
-    bool ReadObjectList(const Json& list, int parent, const std::string& where) {
+    // `depth` counts the levels of the objects in the list (1 for the roots).
+    bool ReadObjectList(const Json& list, int parent, int depth, const std::string& where) {
         if (!list.is_array()) return Fail(where, "expected a list of objects, got " + JsonTypeName(list));
         for (std::size_t i = 0; i < list.size(); ++i)
-            if (!ReadObject(list[i], parent, where + "[" + std::to_string(i) + "]")) return false;
+            if (!ReadObject(list[i], parent, depth, where + "[" + std::to_string(i) + "]")) return false;
         return true;
     }
 
     // `where` names the object until its name is known ("objects[2]", "/Canvas: children[0]").
-    bool ReadObject(const Json& node, int parent, const std::string& where) {
+    bool ReadObject(const Json& node, int parent, int depth, const std::string& where) {
+        if (depth > limits::kMaxObjectDepth)
+            return Fail(where, "objects nested deeper than " + std::to_string(limits::kMaxObjectDepth) + " levels");
+        if (plan_.objects.size() >= limits::kMaxFileObjects)
+            return Fail(where, "more than " + std::to_string(limits::kMaxFileObjects) + " objects");
         if (!node.is_object()) return Fail(where, "expected an object, got " + JsonTypeName(node));
         auto nameIt = node.find("name");
         if (nameIt == node.end()) return Fail(where, "missing \"name\"");
@@ -115,7 +123,7 @@ public:
                 return Fail(path, "unknown key " + Quoted(key));
             }
         }
-        return !children || ReadObjectList(*children, index, path + ": children");
+        return !children || ReadObjectList(*children, index, depth + 1, path + ": children");
     }
 
 private:
@@ -224,6 +232,14 @@ private:
 
 // Parses the text; a syntax error names its line and column.
 bool Parse(std::string_view text, const std::string& label, Json& out, std::string& error) {
+    if (text.size() > limits::kMaxContentFileBytes) {
+        error = label + ": larger than " + DescribeBytes(limits::kMaxContentFileBytes);
+        return false;
+    }
+    if (std::string why; !CheckJsonDepth(text, limits::kMaxJsonDepth, why)) {
+        error = label + ": " + why;
+        return false;
+    }
     try {
         out = Json::parse(text.begin(), text.end());
     } catch (const Json::exception& e) {
@@ -289,7 +305,7 @@ std::shared_ptr<FilePlan> ReadScene(std::string_view json, std::string label, st
     Json doc;
     if (!Parse(json, plan->label, doc, error) || !ExpectOnlyKey(doc, "objects", plan->label, error)) return nullptr;
     PlanReader reader(*plan, error);
-    if (!reader.ReadObjectList(doc["objects"], -1, "objects")) return nullptr;
+    if (!reader.ReadObjectList(doc["objects"], -1, 1, "objects")) return nullptr;
     return plan;
 }
 
@@ -301,7 +317,7 @@ std::shared_ptr<FilePlan> ReadPrefab(std::string_view json, std::string label, s
     Json doc;
     if (!Parse(json, plan->label, doc, error) || !ExpectOnlyKey(doc, "root", plan->label, error)) return nullptr;
     PlanReader reader(*plan, error);
-    if (!reader.ReadObject(doc["root"], -1, "root")) return nullptr;
+    if (!reader.ReadObject(doc["root"], -1, 1, "root")) return nullptr;
     return plan;
 }
 

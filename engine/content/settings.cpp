@@ -2,13 +2,15 @@
 
 #include <charconv>
 #include <cmath>
-#include <fstream>
 #include <limits>
-#include <sstream>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/content/json_depth.hpp"
+#include "engine/core/bounded_file.hpp"
+#include "engine/core/input_limits.hpp"
 #include "engine/core/log.hpp"
+#include "engine/core/printable_text.hpp"
 
 namespace ms {
 
@@ -47,16 +49,18 @@ bool ParseWhole(std::string_view text, T& out) {
 }  // namespace
 
 bool Settings::LoadFile(const std::filesystem::path& file, Log& log) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        log.Error("settings: cannot read " + file.string());
+    std::string text, why;
+    if (!ReadBoundedFile(file, limits::kMaxContentFileBytes, text, why)) {
+        log.Error("settings: cannot read " + file.string() + ": it " + why);
         return false;
     }
-    std::stringstream text;
-    text << in.rdbuf();
+    if (!CheckJsonDepth(text, limits::kMaxJsonDepth, why)) {
+        log.Error("settings: " + file.string() + ": " + why);
+        return false;
+    }
     Json doc;
     try {
-        doc = Json::parse(text.str());
+        doc = Json::parse(text);
     } catch (const Json::exception& e) {
         std::string what = e.what();
         if (auto close = what.find("] "); close != std::string::npos) what = what.substr(close + 2);
@@ -77,7 +81,7 @@ bool Settings::ApplyOverride(std::string_view assignment, Log& log) {
     auto eq = assignment.find('=');
     std::string_view key = eq == std::string_view::npos ? std::string_view() : Trim(assignment.substr(0, eq));
     if (key.empty()) {
-        log.Error("settings: expected key=value, got \"" + std::string(assignment) + "\"");
+        log.Error("settings: expected key=value, got \"" + PrintableText(assignment) + "\"");
         return false;
     }
     values_[std::string(key)] = std::string(assignment.substr(eq + 1));
@@ -105,7 +109,8 @@ int Settings::GetInt(std::string_view key, int fallback) const {
 double Settings::GetDouble(std::string_view key, double fallback) const {
     auto it = values_.find(key);
     double d = 0;
-    if (it == values_.end() || !ParseWhole(it->second, d)) return fallback;
+    // "inf" and "nan" parse too, but no setting means them.
+    if (it == values_.end() || !ParseWhole(it->second, d) || !std::isfinite(d)) return fallback;
     return d;
 }
 

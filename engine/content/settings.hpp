@@ -22,7 +22,7 @@ public:
     bool Has(std::string_view key) const { return values_.count(std::string(key)) != 0; }
     std::string GetString(std::string_view key, std::string_view fallback = "") const;
     int GetInt(std::string_view key, int fallback = 0) const;
-    double GetDouble(std::string_view key, double fallback = 0) const;
+    double GetDouble(std::string_view key, double fallback = 0) const;  // finite numbers only
     bool GetBool(std::string_view key, bool fallback = false) const;
     const std::map<std::string, std::string, std::less<>>& values() const { return values_; }
 

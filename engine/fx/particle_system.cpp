@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/content/registry.hpp"
+#include "engine/core/input_limits.hpp"
 #include "engine/core/time.hpp"
 #include "engine/core/transform.hpp"
 
@@ -27,6 +28,9 @@ void ParticleSystem::Play() {
 void ParticleSystem::Stop() { playing_ = false; }
 
 void ParticleSystem::Emit(int count) {
+    // Never more live particles than the limit, whatever a content file or script asks for.
+    const std::size_t live = std::min(particles_.size(), std::size_t{limits::kMaxParticles});
+    count = std::clamp(count, 0, limits::kMaxParticles - static_cast<int>(live));
     Vec3 origin = transform().position();
     Quat rotation = transform().rotation();
     for (int i = 0; i < count; ++i) {
@@ -59,10 +63,13 @@ void ParticleSystem::Update() {
         playing_ = false;
         return;
     }
-    emitDebt_ += rate * dt;
-    int n = static_cast<int>(emitDebt_);
-    emitDebt_ -= static_cast<float>(n);
-    Emit(n);
+    // A rate that is not a finite number emits nothing; a huge one (or a long frame) stops at the
+    // particle limit, which also keeps the count within int.
+    const float perSecond = std::isfinite(rate) ? std::clamp(rate, 0.0f, limits::kMaxParticleRate) : 0.0f;
+    const float owed = emitDebt_ + perSecond * (std::isfinite(dt) ? std::max(dt, 0.0f) : 0.0f);
+    const float n = std::floor(std::min(owed, static_cast<float>(limits::kMaxParticles)));
+    emitDebt_ = std::min(owed - n, 1.0f);
+    Emit(static_cast<int>(n));
 }
 
 void RegisterParticleTypes(Registry& registry) {

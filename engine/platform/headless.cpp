@@ -1,14 +1,20 @@
 #include "engine/platform/headless.hpp"
 
+#include <array>
+#include <cmath>
 #include <ostream>
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 #include <spdlog/sinks/stdout_color_sinks.h>
 #include <spdlog/spdlog.h>
 
 #include "engine/content/content.hpp"
 #include "engine/content/settings.hpp"
+#include "engine/core/bounded_file.hpp"
 #include "engine/core/game.hpp"
+#include "engine/core/input_limits.hpp"
+#include "engine/core/printable_text.hpp"
 #include "engine/platform/scenario.hpp"
 #include "engine/store/sqlite_store.hpp"
 
@@ -35,17 +41,96 @@ void PrintSummary(Game& game, std::ostream& out) {
     out << line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << std::endl;
 }
 
+// What --fresh may delete: the store file and the journal files SQLite keeps
+// beside it, when they are files. Anything else of those names stays, and
+// nothing is deleted.
+bool OnlyStoreFiles(const std::filesystem::path& store, std::string& error) {
+    namespace fs = std::filesystem;
+    for (std::string_view suffix : std::array<std::string_view, 4>{"", "-wal", "-shm", "-journal"}) {
+        fs::path path = store;
+        path += std::string(suffix);
+        std::error_code ec;
+        const fs::file_status status = fs::symlink_status(path, ec);
+        if (!fs::exists(status) || fs::is_regular_file(status) || fs::is_symlink(status)) continue;
+        error = PrintableText(path.string()) + " is not a store file; nothing was deleted";
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
+bool CheckOptions(const HeadlessOptions& options, std::string& error) {
+    if (!IsPlainContentName(options.scene)) {
+        error = "--scene \"" + PrintableText(options.scene) +
+                "\": expected a scene name (letters, digits, '_', '-' and '.', not first)";
+        return false;
+    }
+    if (options.dataDir.empty()) {
+        error = "--data-dir: expected a folder, got an empty name";
+        return false;
+    }
+    if (options.contentDir.empty()) {
+        error = "--content: expected a folder, got an empty name";
+        return false;
+    }
+    if (options.frames && (*options.frames < 0 || *options.frames > limits::kMaxRunFrames)) {
+        error = fmt::format("--frames {}: expected a whole number from 0 to {}", *options.frames, limits::kMaxRunFrames);
+        return false;
+    }
+    const double step = options.stepSeconds;
+    if (!(std::isfinite(step) && step > 0 && step <= limits::kMaxStepSeconds)) {
+        error = fmt::format("--step {}: expected a number of seconds above 0, at most {:g}", step,
+                            limits::kMaxStepSeconds);
+        return false;
+    }
+    if (options.seconds) {
+        const double seconds = *options.seconds;
+        if (!(std::isfinite(seconds) && seconds >= 0 && seconds <= limits::kMaxRunSeconds)) {
+            error = fmt::format("--seconds {}: expected a number of seconds from 0 to {:g}", seconds,
+                                limits::kMaxRunSeconds);
+            return false;
+        }
+        if (seconds / step > static_cast<double>(limits::kMaxRunFrames)) {
+            error = fmt::format("--seconds {} at --step {}: more than {} frames", seconds, step, limits::kMaxRunFrames);
+            return false;
+        }
+    }
+    if (options.script) {
+        namespace fs = std::filesystem;
+        const std::string name = PrintableText(options.script->string());
+        std::error_code ec;
+        const fs::file_status status = fs::status(*options.script, ec);
+        if (!fs::exists(status)) {
+            error = "--script " + name + ": no such file";
+            return false;
+        }
+        if (!fs::is_regular_file(status)) {
+            error = "--script " + name + ": not a regular file";
+            return false;
+        }
+        if (const std::uintmax_t size = fs::file_size(*options.script, ec); !ec && size > limits::kMaxScriptBytes) {
+            error = "--script " + name + ": larger than " + DescribeBytes(limits::kMaxScriptBytes);
+            return false;
+        }
+    }
+    return true;
+}
+
 bool ConfigureGame(Game& game, const HeadlessOptions& options, std::ostream& err) {
+    if (std::string error; !CheckOptions(options, error)) {
+        err << "mechshift: " << error << '\n';
+        return false;
+    }
     SendLogToStderr();
     InstallContent(game, options.contentDir);
     for (const std::string& assignment : options.settings)
         if (!game.settings().ApplyOverride(assignment, game.log())) {
-            err << "mechshift: --set " << assignment << ": expected key=value\n";
+            err << "mechshift: --set " << PrintableText(assignment) << ": expected key=value\n";
             return false;
         }
-    if (std::string error; options.fresh && !DeleteStore(options.dataDir / kStoreFileName, error))
+    const std::filesystem::path store = options.dataDir / kStoreFileName;
+    if (std::string error; options.fresh && (!OnlyStoreFiles(store, error) || !DeleteStore(store, error)))
         err << "mechshift: could not delete the store: " << error << '\n';
     game.SetStore(OpenStore(options.dataDir / kStoreFileName, game.log()));
     return true;

@@ -31,9 +31,17 @@ struct HeadlessOptions {
 // How long a run without script, --frames or --seconds lasts.
 inline constexpr double kDefaultHeadlessSeconds = 3.0;
 
+// Checks what came from the command line before anything runs: a plain scene
+// name, non-empty folders, --frames, --seconds and --step finite and within
+// the run limits, a script that is a regular file within the script size
+// limit. False with `error` saying which option is wrong and why.
+bool CheckOptions(const HeadlessOptions& options, std::string& error);
+
 // Sets a game up as every run of the executable does: the log on stderr, the
 // content folder and settings with their overrides, the progress store (emptied
-// first with `fresh`). False, with a message on `err`, for a malformed override.
+// first with `fresh`: only the store's files, never a folder of that name).
+// False, with a message on `err`, for options CheckOptions refuses or a
+// malformed override.
 bool ConfigureGame(Game& game, const HeadlessOptions& options, std::ostream& err);
 
 // Runs the game; returns the process exit code (the script's, when there is one).

@@ -2,14 +2,16 @@
 
 #include <cmath>
 #include <cstdlib>
-#include <fstream>
 #include <ostream>
-#include <sstream>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/content/json_depth.hpp"
+#include "engine/core/bounded_file.hpp"
 #include "engine/core/game.hpp"
+#include "engine/core/input_limits.hpp"
+#include "engine/core/printable_text.hpp"
 #include "engine/platform/scenario_values.hpp"
 
 namespace ms {
@@ -111,12 +113,12 @@ bool CheckWord(char kind, std::string_view word, std::string& error) {
             error = "'" + std::string(word) + "' is not a whole number";
             return false;
         case 'c':
-            if (ParseInt(word, whole) && whole >= 0) return true;
-            error = "'" + std::string(word) + "' is not a count (0 or more)";
+            if (ParseInt(word, whole) && whole >= 0 && whole <= limits::kMaxRunFrames) return true;
+            error = "'" + std::string(word) + "' is not a count (0 to " + std::to_string(limits::kMaxRunFrames) + ")";
             return false;
         case 's':
-            if (ParseNumber(word, number) && number >= 0) return true;
-            error = "'" + std::string(word) + "' is not a number of seconds (0 or more)";
+            if (ParseNumber(word, number) && number >= 0 && number <= limits::kMaxRunSeconds) return true;
+            error = fmt::format("'{}' is not a number of seconds (0 to {:g})", word, limits::kMaxRunSeconds);
             return false;
         case 'f':
             if (ParseNumber(word, number)) return true;
@@ -204,7 +206,16 @@ bool ParseLine(ScenarioStep& step, std::string_view line, std::string& error) {
         error = "unknown step '" + step.name + "' (steps: " + StepList() + ")";
         return false;
     }
-    if (step.name == "print" || step.name == "expect") return ParseQuery(step, rest, error);
+    if (step.name == "print" || step.name == "expect") {
+        if (!ParseQuery(step, rest, error)) return false;
+        // An expected JSON list is parsed when the step runs; its nesting is refused now.
+        if (std::string_view expected = TrimLeft(step.expected); !expected.empty() && expected.front() == '[' &&
+                                                                  !CheckJsonDepth(expected, limits::kMaxJsonDepth, error)) {
+            error = "the expected value: " + error;
+            return false;
+        }
+        return true;
+    }
 
     for (char kind : form->words) {
         std::string_view word;
@@ -363,6 +374,10 @@ Verdict Compare(const Json& actual, std::string_view expected, std::string& prob
 bool ParseScenario(std::string_view source, std::string_view label, ScenarioScript& out, std::string& error) {
     out.label = std::string(label);
     out.steps.clear();
+    if (source.size() > limits::kMaxScriptBytes) {
+        error = fmt::format("{}: the script is larger than {}", label, DescribeBytes(limits::kMaxScriptBytes));
+        return false;
+    }
     int number = 0;
     while (!source.empty()) {
         std::size_t end = source.find('\n');
@@ -370,6 +385,16 @@ bool ParseScenario(std::string_view source, std::string_view label, ScenarioScri
         source = end == std::string_view::npos ? std::string_view() : source.substr(end + 1);
         ++number;
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        if (line.size() > limits::kMaxScriptLineBytes) {
+            error = fmt::format("{}:{}: the line is longer than {}", label, number,
+                                DescribeBytes(limits::kMaxScriptLineBytes));
+            return false;
+        }
+        // Never echo control bytes or broken UTF-8 to the terminal: a binary file stops here.
+        if (!IsPrintableText(line)) {
+            error = fmt::format("{}:{}: the line is not valid text: `{}`", label, number, ShownText(PrintableText(line)));
+            return false;
+        }
         std::string_view content = TrimLeft(line);
         if (content.empty() || content.front() == '#') continue;
 
@@ -377,7 +402,7 @@ bool ParseScenario(std::string_view source, std::string_view label, ScenarioScri
         step.line = number;
         step.source = std::string(TrimRight(content));
         if (!ParseLine(step, line, error)) {
-            error = fmt::format("{}:{}: `{}`: {}", label, number, step.source, error);
+            error = fmt::format("{}:{}: `{}`: {}", label, number, ShownText(step.source), error);
             return false;
         }
         out.steps.push_back(std::move(step));
@@ -399,21 +424,19 @@ int ScenarioRunner::Run(std::string_view source, std::string_view label) {
 }
 
 int ScenarioRunner::RunFile(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        err_ << file.string() << ": cannot read the script\n";
+    std::string text, why;
+    if (!ReadBoundedFile(file, limits::kMaxScriptBytes, text, why)) {
+        err_ << PrintableText(file.string()) << ": cannot read the script: it " << why << '\n';
         return kScenarioScriptError;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return Run(text.str(), file.filename().string());
+    return Run(text, PrintableText(file.filename().string()));
 }
 
 int ScenarioRunner::Run(const ScenarioScript& script) {
     for (const ScenarioStep& step : script.steps) {
         StepStatus status = Execute(step);
         if (status.ok()) continue;
-        err_ << fmt::format("{}:{}: `{}`: {}", script.label, step.line, step.source, status.message) << std::endl;
+        err_ << fmt::format("{}:{}: `{}`: {}", script.label, step.line, ShownText(step.source), status.message) << std::endl;
         return status.code;
     }
     return kScenarioPassed;

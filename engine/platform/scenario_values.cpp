@@ -7,6 +7,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/content/json_depth.hpp"
+#include "engine/core/input_limits.hpp"
+
 namespace ms {
 
 namespace {
@@ -70,7 +73,7 @@ bool ParseValueOfType(std::string_view typeName, bool isReference, std::string_v
     if (typeName == "int" || typeName == "float") {
         double number = 0;
         if (words.size() != 1 || !ParseNumber(words[0], number)) {
-            error = "expected a number, got '" + std::string(text) + "'";
+            error = "expected a number, got '" + ShownText(text) + "'";
             return false;
         }
         out = Value(number);
@@ -78,7 +81,7 @@ bool ParseValueOfType(std::string_view typeName, bool isReference, std::string_v
     }
     if (typeName == "bool") {
         if (words.size() != 1 || (words[0] != "true" && words[0] != "false")) {
-            error = "expected true or false, got '" + std::string(text) + "'";
+            error = "expected true or false, got '" + ShownText(text) + "'";
             return false;
         }
         out = Value(words[0] == "true");
@@ -96,16 +99,22 @@ bool ParseValueOfType(std::string_view typeName, bool isReference, std::string_v
             xyz.emplace_back(number);
         }
         if (words.size() != 3 || xyz.size() != 3) {
-            error = "expected three numbers X Y Z, got '" + std::string(text) + "'";
+            error = "expected three numbers X Y Z, got '" + ShownText(text) + "'";
             return false;
         }
         out = Value(std::move(xyz));
         return true;
     }
+    // A list is JSON: refuse nesting the parser and FromJson would have to recurse through.
+    if (std::string why; (typeName.rfind("list<", 0) == 0 || !isReference) &&
+                         !CheckJsonDepth(text, limits::kMaxJsonDepth, why)) {
+        error = "the value: " + why;
+        return false;
+    }
     if (typeName.rfind("list<", 0) == 0) {
         nlohmann::json parsed = nlohmann::json::parse(text, nullptr, false);
         if (parsed.is_discarded() || !parsed.is_array()) {
-            error = "expected a JSON list such as [1, 2], got '" + std::string(text) + "'";
+            error = "expected a JSON list such as [1, 2], got '" + ShownText(text) + "'";
             return false;
         }
         out = FromJson(parsed);
@@ -125,11 +134,19 @@ bool ParseValueOfType(std::string_view typeName, bool isReference, std::string_v
         return true;
     }
     if (words.size() != 1) {
-        error = "expected a REF or none, got '" + std::string(text) + "'";
+        error = "expected a REF or none, got '" + ShownText(text) + "'";
         return false;
     }
     out = Value(std::string(words[0]));
     return true;
+}
+
+std::string ShownText(std::string_view text) {
+    constexpr std::size_t kShown = 160;
+    if (text.size() <= kShown) return std::string(text);
+    std::size_t cut = kShown;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xc0) == 0x80) --cut;
+    return std::string(text.substr(0, cut)) + "...";
 }
 
 bool NearlyEqual(double actual, double expected) {

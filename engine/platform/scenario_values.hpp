@@ -27,6 +27,9 @@ Value ParseLooseValue(std::string_view text);
 bool ParseValueOfType(std::string_view typeName, bool isReference, std::string_view text, Value& out,
                       std::string& error);
 
+// A text as messages quote it: a long one is cut (between characters) and ends in "...".
+std::string ShownText(std::string_view text);
+
 // Numbers agree within 1e-6 relative or 1e-4 absolute.
 bool NearlyEqual(double actual, double expected);
 

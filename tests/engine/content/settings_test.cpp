@@ -82,6 +82,7 @@ TEST(ContentSettings, TypedReadsParseTheTextOrFallBack) {
         {"42", 42, 42, false},       {"-3", -3, -3, false},   {"30.0", 30, 30, false}, {"1e3", 1000, 1000, false},
         {"0.25", 7, 0.25, false},    {"true", 7, 7.5, true},  {"false", 7, 7.5, false}, {"1", 1, 1, true},
         {"12abc", 7, 7.5, false},    {"", 7, 7.5, false},     {"99999999999", 7, 99999999999.0, false},
+        {"inf", 7, 7.5, false},      {"-inf", 7, 7.5, false}, {"nan", 7, 7.5, false},   {"1e400", 7, 7.5, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("\"" + c.text + "\"");

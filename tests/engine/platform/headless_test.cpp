@@ -118,5 +118,80 @@ TEST(ScenarioExecutable, ABadCommandLineExitsWithTwo) {
     EXPECT_EQ(RunMechshift(dir, "--help").exitCode, 0);
 }
 
+TEST(ScenarioExecutable, RefusesNumbersNamesAndFilesPastTheLimits) {
+    TempDir dir;
+    auto script = dir.Write("ok.scn", "print scene\n");
+    auto big = dir.Write("big.scn", std::string((std::size_t{8} << 20) + 1, '#'));
+    std::filesystem::create_directories(dir.path() / "folder.scn");
+    struct Case {
+        std::string arguments;
+        std::string message;
+    };
+    const std::string data = " --data-dir " + Quote(dir.path() / "data");
+    const Case cases[] = {
+        // 2^32 + 1 and 2^31 once wrapped round to 1 and to none.
+        {"--frames 4294967297", "--frames 4294967297: expected a whole number from 0 to 1000000000"},
+        {"--frames 2147483648", "--frames 2147483648: expected a whole number from 0 to 1000000000"},
+        {"--frames -1", "--frames -1: expected a whole number"},
+        {"--frames 1.5", "--frames"},
+        {"--step nan", "--step nan: expected a number of seconds above 0, at most 10"},
+        {"--step inf", "--step inf: expected"},
+        {"--step -0.1", "--step -0.1: expected"},
+        {"--step 11", "--step 11: expected"},
+        {"--seconds nan", "--seconds nan: expected a number of seconds from 0 to 1e+07"},
+        {"--seconds inf", "--seconds inf: expected"},
+        {"--seconds -1", "--seconds -1: expected"},
+        {"--seconds 1000 --step 1e-9", "more than 1000000000 frames"},
+        {"--script /dev/zero", "--script /dev/zero: not a regular file"},
+        {"--script " + Quote(dir.path() / "folder.scn"), "folder.scn: not a regular file"},
+        {"--script " + Quote(big), "big.scn: larger than 8 MiB"},
+        {"--script " + Quote(dir.path() / "none.scn"), "none.scn: no such file"},
+        {"--scene ../../x", "--scene \"../../x\": expected a scene name"},
+        {"--scene scenes/Demo", "--scene \"scenes/Demo\": expected a scene name"},
+        {"--scene \"$(printf 'Demo\\033[2J')\"", "--scene \"Demo\\x1b[2J\": expected a scene name"},
+        {"--frames \"$(printf '\\033[2J')\"", "\\x1b[2J"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments);
+        auto run = RunMechshift(dir, "--headless" + data + " " + c.arguments);
+        EXPECT_EQ(run.exitCode, 2) << run.errors;
+        EXPECT_NE(run.errors.find(c.message), std::string::npos) << run.errors;
+        EXPECT_EQ(run.errors.find('\x1b'), std::string::npos) << "control bytes reach the terminal";
+        EXPECT_TRUE(run.lines.empty()) << "nothing ran";
+    }
+    // An empty data folder name would put the store in the current folder.
+    auto run = RunMechshift(dir, "--headless --frames 1 --data-dir ''");
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_NE(run.errors.find("--data-dir: expected a folder, got an empty name"), std::string::npos) << run.errors;
+    // The limits leave ordinary runs alone.
+    run = RunMechshift(dir, "--headless" + data + " --frames 0 --step 10 --seconds 0 --script " + Quote(script));
+    EXPECT_EQ(run.exitCode, 0) << run.errors;
+    EXPECT_EQ(run.lines.size(), 1u);
+}
+
+TEST(ScenarioExecutable, ABinaryScriptIsReportedEscaped) {
+    TempDir dir;
+    auto script = dir.Write("binary.scn", std::string("\x7f" "ELF\x02\x01\x01\0\x1b]0;pwned\x07\xff\n", 20));
+    auto run = RunMechshift(dir, Headless(dir) + " --script " + Quote(script));
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_NE(run.errors.find("binary.scn:1: the line is not valid text: `\\x7fELF\\x02\\x01\\x01\\x00\\x1b]0;pwned\\x07\\xff`"),
+              std::string::npos)
+        << run.errors;
+    for (char c : run.errors) EXPECT_TRUE(c == '\n' || (static_cast<unsigned char>(c) >= 0x20 && c != 0x7f)) << int(c);
+}
+
+TEST(ScenarioExecutable, FreshDeletesOnlyTheStoresOwnFiles) {
+    for (const char* folderNamed : {"progress.db", "progress.db-wal", "progress.db-journal"}) {
+        SCOPED_TRACE(folderNamed);
+        TempDir dir;
+        const auto data = dir.path() / "data";
+        std::filesystem::create_directories(data / folderNamed);
+        auto run = RunMechshift(dir, Headless(dir) + " --fresh --frames 1");
+        EXPECT_NE(run.errors.find(std::string(folderNamed) + " is not a store file; nothing was deleted"), std::string::npos)
+            << run.errors;
+        EXPECT_TRUE(std::filesystem::is_directory(data / folderNamed));
+    }
+}
+
 }  // namespace
 }  // namespace ms::scenario_test
