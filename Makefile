@@ -1,7 +1,17 @@
 # Thin wrapper over CMake presets.
 JOBS ?= $(shell nproc)
+# make test: seconds for each fuzz harness, and the soak's levels and rounds.
+TEST_FUZZ_SECONDS ?= 25
+# make fuzz: seconds for each harness, and how many run at a time.
+FUZZ_SECONDS ?= 60
+FUZZ_PARALLEL ?= 4
+SOAK_LEVELS ?= 40
+SOAK_ROUNDS ?= 1
+# Sanitizer builds stop at the first fault, leaks included, with a stack.
+SANITIZE_ENV = ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:detect_stack_use_after_return=1 \
+	UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 ALSOFT_DRIVERS=null
 
-.PHONY: deps build run demo test bench web web-serve clean
+.PHONY: deps build debug run demo test test-release test-sanitize soak fuzz-build fuzz bench web web-serve clean
 
 deps:
 	scripts/install-deps
@@ -10,14 +20,46 @@ build:
 	cmake --preset release
 	cmake --build build -j $(JOBS)
 
+# The sanitizer build (ASan + UBSan) in build-debug/.
+debug:
+	cmake --preset debug
+	cmake --build build-debug -j $(JOBS)
+
 run: build
 	./build/mechshift
 
 demo: build
 	./build/mechshift --headless --seconds 5
 
-test: build
+# Everything: the release suites with the browser tests, the suites again
+# under the sanitizers, a soak of missions under the sanitizers, and each fuzz
+# harness for TEST_FUZZ_SECONDS.
+test: test-release test-sanitize soak
+	$(MAKE) fuzz FUZZ_SECONDS=$(TEST_FUZZ_SECONDS) FUZZ_PARALLEL=5
+
+test-release: build
 	ctest --test-dir build --output-on-failure -j $(JOBS)
+
+# The browser tests are left to the release run.
+test-sanitize: debug
+	$(SANITIZE_ENV) ctest --test-dir build-debug --output-on-failure -j $(JOBS) -E '^web\.'
+
+# Levels 1..SOAK_LEVELS of Main_Scene, SOAK_ROUNDS times, headless under the sanitizers.
+soak: debug
+	python3 tests/soak/make_soak.py $(SOAK_LEVELS) $(SOAK_ROUNDS) > build-debug/soak.scn
+	@echo "soak: $$(grep -c '^scene ' build-debug/soak.scn) missions under the sanitizers"
+	$(SANITIZE_ENV) ./build-debug/mechshift --headless --fresh --data-dir build-debug/soak-data \
+		--script build-debug/soak.scn > build-debug/soak.out 2> build-debug/soak.log \
+		|| { tail -n 60 build-debug/soak.log; exit 1; }
+	@echo "soak: every mission played to its end"
+
+# The libFuzzer harnesses (clang) in build-fuzz/; fuzz/run says how they run.
+fuzz-build:
+	cmake --preset fuzz
+	cmake --build build-fuzz -j $(JOBS) --target fuzzers
+
+fuzz: fuzz-build
+	FUZZ_SECONDS=$(FUZZ_SECONDS) FUZZ_PARALLEL=$(FUZZ_PARALLEL) fuzz/run
 
 bench: build
 	for b in build/bench/bench_*; do $$b; done
@@ -31,4 +73,4 @@ web-serve: web
 	node tests/web/serve.mjs build-web 8080
 
 clean:
-	rm -rf build build-debug build-web
+	rm -rf build build-debug build-web build-fuzz
