@@ -73,16 +73,17 @@ TEST_F(RenderMembership, ARemovedCameraIsNoLongerUsed) {
         SCOPED_TRACE(wholeObject ? "object removed" : "camera component removed");
         Camera& low = AddCamera("Low", 0, green);
         Camera& high = AddCamera("High", 1, purple);
+        GameObject& highObject = high.gameObject();
         EXPECT_TRUE(Near(Draw().At(kCx, kCy), purple));
         if (wholeObject)
-            game_.Destroy(high.gameObject());
+            game_.Destroy(highObject);
         else
             game_.Destroy(high);
         game_.Frame(kFrame);
         EXPECT_TRUE(Near(Draw().At(kCx, kCy), green));
         EXPECT_EQ(Camera::Active(game_), &low);
         game_.Destroy(low.gameObject());
-        if (!wholeObject) game_.Destroy(high.gameObject());
+        if (!wholeObject) game_.Destroy(highObject);
         game_.Frame(kFrame);
         EXPECT_EQ(Camera::Active(game_), nullptr);
     }

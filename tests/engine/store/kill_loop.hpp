@@ -90,6 +90,36 @@ inline void ReadReports(int fd, std::string& pending, Reported& reported, std::o
 }
 
 
+// How long a run of `play` takes, from its start, to finish `saves` saves (on
+// a store of its own at `file`): kill instants are drawn over that span, so a
+// slow build (the sanitizers) is killed as often inside its saves as a fast one.
+inline int MicrosUntilSaves(const std::filesystem::path& file, int saves,
+                            const std::function<void(const std::filesystem::path&, int)>& play) {
+    int ends[2];
+    if (::pipe(ends) != 0) return 0;
+    const auto start = KillClock::now();
+    const pid_t child = ::fork();
+    if (child < 0) return 0;
+    if (child == 0) {
+        ::close(ends[0]);
+        play(file, ends[1]);
+        ::_exit(4);
+    }
+    ::close(ends[1]);
+    Reported reported;
+    std::string pending;
+    const auto giveUp = start + std::chrono::minutes(2);
+    while (reported.saves < saves && reported.trouble.empty() && KillClock::now() < giveUp)
+        ReadReports(ends[0], pending, reported, KillClock::now() + std::chrono::milliseconds(1));
+    const auto took = std::chrono::duration_cast<std::chrono::microseconds>(KillClock::now() - start).count();
+    ::kill(child, SIGKILL);
+    ::close(ends[0]);
+    WaitFor(child);
+    EXPECT_EQ(reported.trouble, "");
+    EXPECT_GE(reported.saves, saves) << "the run made too few saves in two minutes";
+    return static_cast<int>(took);
+}
+
 struct KillRun {
     Reported reported;
     int killsBeforeAnySave = 0;
