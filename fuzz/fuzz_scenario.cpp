@@ -1,6 +1,6 @@
 // Scenario scripts: the parser, then the runner against a tiny scene of the
-// engine's own classes. A script that does not parse names its line; one that
-// parses runs to an exit code of 0, 1 or 2, with a message for 1 and 2. Time
+// engine's classes and the game's demo counter. A script that does not parse
+// names its line; one that parses runs to an exit code of 0, 1 or 2, with a message for 1 and 2. Time
 // steps are shortened and scripts cut at kMaxSteps so that every input runs
 // in a few milliseconds.
 #include <algorithm>
@@ -11,11 +11,11 @@
 
 #include "engine/content/content.hpp"
 #include "engine/content/registry.hpp"
-#include "engine/engine_types.hpp"
 #include "engine/platform/scenario.hpp"
 #include "engine/platform/scenario_values.hpp"
 #include "engine/testing/temp_dir.hpp"
 #include "fuzz/fuzz_game.hpp"
+#include "game/game_types.hpp"
 
 namespace {
 
@@ -61,7 +61,7 @@ void Shorten(ms::ScenarioStep& step) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    ms::RegisterEngineTypes(ms::Registry::Instance());
+    ms::RegisterGameTypes(ms::Registry::Instance());
     Content().Write("settings.json", "{}");
     Content().Write("scenes/Tiny.json", kTinyScene);
     return 0;
