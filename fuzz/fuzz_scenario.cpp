@@ -1,8 +1,8 @@
 // Scenario scripts: the parser, then the runner against a tiny scene of the
 // engine's classes and the game's demo counter. A script that does not parse
-// names its line; one that parses runs to an exit code of 0, 1 or 2, with a message for 1 and 2. Time
-// steps are shortened and scripts cut at kMaxSteps so that every input runs
-// in a few milliseconds.
+// names its line; one that parses runs to an exit code of 0, 1 or 2, with a
+// message for 1 and 2. Time steps are shortened and scripts cut at kMaxSteps
+// so that every input runs in a few milliseconds.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
