@@ -76,24 +76,26 @@ void Renderer::Render(Game& game, int width, int height) {
     const float seconds = static_cast<float>(game.time().unscaledTime);
     const Camera* camera = scene.ActiveCamera(game);
     const ViewState view = camera ? MakeView(*camera, width, height) : ViewState{};
-    // The screen outside the camera's view is black; a view over all of it clears it itself.
-    if (!camera || view.x > 0 || view.y > 0 || view.width < width || view.height < height) {
-        glViewport(0, 0, width, height);
-        glDisable(GL_SCISSOR_TEST);
-        glDepthMask(GL_TRUE);
-        glClearColor(0, 0, 0, 1);
-        // Stencil too, though unused: a depth-only clear of a packed depth-stencil buffer is a slow masked one.
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-    }
+    // The screen outside the camera's view is black. Clears go without the
+    // scissor where they can: software rendering clears whole tiles fast, a
+    // scissored clear pixel by pixel.
+    const bool fullView = camera && view.x <= 0 && view.y <= 0 && view.width >= width && view.height >= height;
+    const SceneLighting lighting = camera ? GatherLighting(scene, game) : SceneLighting{};
+    const Vec3 bg = !camera ? Vec3::Zero() : lighting.sky ? SkyPass::HorizonColor(lighting) : camera->backgroundColor;
+    glViewport(0, 0, width, height);
+    glDisable(GL_SCISSOR_TEST);
+    glDepthMask(GL_TRUE);
+    glClearColor(fullView ? bg.x : 0, fullView ? bg.y : 0, fullView ? bg.z : 0, 1);
+    // Stencil too, though unused: a depth-only clear of a packed depth-stencil buffer is a slow masked one.
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     if (camera) {
-        const SceneLighting lighting = GatherLighting(scene, game);
         glViewport(view.x, view.y, view.width, view.height);
         glEnable(GL_SCISSOR_TEST);
         glScissor(view.x, view.y, view.width, view.height);
-        const Vec3 bg = lighting.sky ? SkyPass::HorizonColor(lighting) : camera->backgroundColor;
-        glClearColor(bg.x, bg.y, bg.z, 1);
-        glDepthMask(GL_TRUE);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+        if (!fullView) {
+            glClearColor(bg.x, bg.y, bg.z, 1);
+            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+        }
         p.overlay.MaskOpaque();
         glViewport(view.x, view.y, view.width, view.height);
         glEnable(GL_DEPTH_TEST);
