@@ -13,8 +13,10 @@ namespace ms {
 
 namespace {
 
+// Members find their slot through `slotOf` (each class's renderSlot_).
 template <class T>
-void Add(std::vector<T*>& list, T& item, RenderSlot& slot, RenderScene* scene) {
+void Add(std::vector<T*>& list, T& item, RenderSlot T::*slotOf, RenderScene* scene) {
+    RenderSlot& slot = item.*slotOf;
     if (slot.scene) return;
     slot.scene = scene;
     slot.index = static_cast<std::uint32_t>(list.size());
@@ -23,11 +25,12 @@ void Add(std::vector<T*>& list, T& item, RenderSlot& slot, RenderScene* scene) {
 
 // Swaps the last member into the leaving one's place.
 template <class T>
-void Remove(std::vector<T*>& list, RenderSlot& slot, RenderSlot& (*slotOf)(T&)) {
+void Remove(std::vector<T*>& list, T& item, RenderSlot T::*slotOf) {
+    RenderSlot& slot = item.*slotOf;
     if (!slot.scene) return;
     T* last = list.back();
     list[slot.index] = last;
-    slotOf(*last).index = slot.index;
+    (last->*slotOf).index = slot.index;
     list.pop_back();
     slot.scene = nullptr;
 }
@@ -62,34 +65,31 @@ void RenderScene::Leave(MeshRenderer& renderer) {
 }
 
 void RenderScene::Join(Camera& camera) {
-    Add(cameras_, camera, camera.renderSlot_, this);
+    Add(cameras_, camera, &Camera::renderSlot_, this);
     cameraRanks_.stale = true;
 }
 void RenderScene::Leave(Camera& camera) {
-    Remove<Camera>(cameras_, camera.renderSlot_, [](Camera& c) -> RenderSlot& { return c.renderSlot_; });
+    Remove(cameras_, camera, &Camera::renderSlot_);
     cameraRanks_.stale = true;
 }
 void RenderScene::Join(Light& light) {
-    Add(lights_, light, light.renderSlot_, this);
+    Add(lights_, light, &Light::renderSlot_, this);
     lightRanks_.stale = true;
 }
 void RenderScene::Leave(Light& light) {
-    Remove<Light>(lights_, light.renderSlot_, [](Light& l) -> RenderSlot& { return l.renderSlot_; });
+    Remove(lights_, light, &Light::renderSlot_);
     lightRanks_.stale = true;
 }
 void RenderScene::Join(SkySettings& sky) {
-    Add(skies_, sky, sky.renderSlot_, this);
+    Add(skies_, sky, &SkySettings::renderSlot_, this);
     skyRanks_.stale = true;
 }
 void RenderScene::Leave(SkySettings& sky) {
-    Remove<SkySettings>(skies_, sky.renderSlot_, [](SkySettings& s) -> RenderSlot& { return s.renderSlot_; });
+    Remove(skies_, sky, &SkySettings::renderSlot_);
     skyRanks_.stale = true;
 }
-void RenderScene::Join(ParticleSystem& system) { Add(particles_, system, system.renderSlot_, this); }
-void RenderScene::Leave(ParticleSystem& system) {
-    Remove<ParticleSystem>(particles_, system.renderSlot_,
-                           [](ParticleSystem& p) -> RenderSlot& { return p.renderSlot_; });
-}
+void RenderScene::Join(ParticleSystem& system) { Add(particles_, system, &ParticleSystem::renderSlot_, this); }
+void RenderScene::Leave(ParticleSystem& system) { Remove(particles_, system, &ParticleSystem::renderSlot_); }
 
 // Members are few; the scene is walked only when a list has changed and more
 // than one member competes.
