@@ -1,6 +1,5 @@
 #include "engine/platform/headless.hpp"
 
-#include <array>
 #include <cmath>
 #include <ostream>
 
@@ -39,23 +38,6 @@ void PrintSummary(Game& game, std::ostream& out) {
          {{"scene", game.sceneName()}, {"frames", game.time().frameCount}, {"objects", game.objectCount()}}},
     };
     out << line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << std::endl;
-}
-
-// What --fresh may delete: the store file and the journal files SQLite keeps
-// beside it, when they are files. Anything else of those names stays, and
-// nothing is deleted.
-bool OnlyStoreFiles(const std::filesystem::path& store, std::string& error) {
-    namespace fs = std::filesystem;
-    for (std::string_view suffix : std::array<std::string_view, 4>{"", "-wal", "-shm", "-journal"}) {
-        fs::path path = store;
-        path += std::string(suffix);
-        std::error_code ec;
-        const fs::file_status status = fs::symlink_status(path, ec);
-        if (!fs::exists(status) || fs::is_regular_file(status) || fs::is_symlink(status)) continue;
-        error = PrintableText(path.string()) + " is not a store file; nothing was deleted";
-        return false;
-    }
-    return true;
 }
 
 }  // namespace
@@ -130,7 +112,7 @@ bool ConfigureGame(Game& game, const HeadlessOptions& options, std::ostream& err
             return false;
         }
     const std::filesystem::path store = options.dataDir / kStoreFileName;
-    if (std::string error; options.fresh && (!OnlyStoreFiles(store, error) || !DeleteStore(store, error)))
+    if (std::string error; options.fresh && !DeleteStore(store, error))
         err << "mechshift: could not delete the store: " << error << '\n';
     game.SetStore(OpenStore(options.dataDir / kStoreFileName, game.log()));
     return true;

@@ -19,6 +19,9 @@
 #include <system_error>
 #include <thread>
 #include <utility>
+#include <vector>
+
+#include "engine/core/printable_text.hpp"
 
 namespace ms {
 
@@ -596,23 +599,27 @@ std::unique_ptr<Store> OpenStore(const fs::path& file, Log& log) {
 }
 
 bool DeleteStore(const fs::path& file, std::string& error) {
-    bool ok = true;
-    auto remove = [&](const fs::path& path) {
+    std::vector<fs::path> paths{file};
+    for (std::string_view companion : kCompanions) paths.push_back(WithSuffix(file, companion));
+    // Only the store's own files go: if anything of their names is not a file
+    // (a folder, say), nothing is deleted.
+    for (const fs::path& path : paths) {
         std::error_code ec;
-        // Only the store's own files go: a folder of the same name stays.
-        if (fs::is_directory(fs::symlink_status(path, ec))) {
-            error += (error.empty() ? "" : "; ") + path.string() + ": is a folder, not a store file";
-            ok = false;
-            return;
-        }
+        const fs::file_status status = fs::symlink_status(path, ec);
+        if (!fs::exists(status) || fs::is_regular_file(status) || fs::is_symlink(status)) continue;
+        error = PrintableText(path.string()) + " is not a store file; nothing was deleted" +
+                (fs::is_directory(status) ? " (it is a folder)" : "");
+        return false;
+    }
+    bool ok = true;
+    for (const fs::path& path : paths) {
+        std::error_code ec;
         fs::remove(path, ec);
         if (ec) {
             error += (error.empty() ? "" : "; ") + path.string() + ": " + ec.message();
             ok = false;
         }
-    };
-    remove(file);
-    for (std::string_view companion : kCompanions) remove(WithSuffix(file, companion));
+    }
     return ok;
 }
 
