@@ -7,11 +7,14 @@ FUZZ_SECONDS ?= 60
 FUZZ_PARALLEL ?= 4
 SOAK_LEVELS ?= 40
 SOAK_ROUNDS ?= 1
+# make campaign: the robots the bot plays the 40 missions with, and how many processes at a time.
+CAMPAIGN_ROBOTS ?= 0,1,2,3
+CAMPAIGN_JOBS ?= $(JOBS)
 # Sanitizer builds stop at the first fault, leaks included, with a stack.
 SANITIZE_ENV = ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:detect_stack_use_after_return=1 \
 	UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 ALSOFT_DRIVERS=null
 
-.PHONY: deps build debug run demo test test-release test-sanitize soak fuzz-build fuzz bench web web-serve clean
+.PHONY: deps build debug run demo test test-release test-sanitize soak campaign campaign-ci fuzz-build fuzz bench web web-serve clean
 
 deps:
 	scripts/install-deps
@@ -32,9 +35,9 @@ demo: build
 	./build/mechshift --headless --seconds 5
 
 # Everything: the release suites with the browser tests, the suites again
-# under the sanitizers, a soak of missions under the sanitizers, and each fuzz
-# harness for TEST_FUZZ_SECONDS.
-test: test-release test-sanitize soak
+# under the sanitizers, a soak of missions under the sanitizers, the bot's
+# campaign with one robot, and each fuzz harness for TEST_FUZZ_SECONDS.
+test: test-release test-sanitize soak campaign-ci
 	$(MAKE) fuzz FUZZ_SECONDS=$(TEST_FUZZ_SECONDS) FUZZ_PARALLEL=5
 
 test-release: build
@@ -52,6 +55,15 @@ soak: debug
 		--script build-debug/soak.scn > build-debug/soak.out 2> build-debug/soak.log \
 		|| { tail -n 60 build-debug/soak.log; exit 1; }
 	@echo "soak: every mission played to its end"
+
+# The autoplay bot plays all 40 missions with every robot, headless, in
+# parallel processes; one table at the end (scripts/campaign --help).
+campaign: build
+	scripts/campaign --robots $(CAMPAIGN_ROBOTS) --jobs $(CAMPAIGN_JOBS)
+
+# The campaign of one robot, as every change is checked.
+campaign-ci: build
+	scripts/campaign --robots 0 --jobs $(CAMPAIGN_JOBS)
 
 # The libFuzzer harnesses (clang) in build-fuzz/; fuzz/run says how they run.
 fuzz-build:

@@ -2,6 +2,8 @@
 // or a headless run with a scenario script.
 #include <iostream>
 
+#include <unistd.h>
+
 #include <CLI/CLI.hpp>
 
 #include "engine/content/content.hpp"
@@ -12,6 +14,9 @@
 #include "engine/platform/window.hpp"
 #include "engine/platform/window_loop.hpp"
 #include "engine/store/sqlite_store.hpp"
+#include "game/autoplay/AutoplayRun.hpp"
+#include "game/autoplay/Campaign.hpp"
+#include "game/autoplay/MissionReport.hpp"
 #include "game/game_types.hpp"
 
 int main(int argc, char** argv) {
@@ -51,7 +56,12 @@ int main(int argc, char** argv) {
     app.add_option("--height", play.height, "Window or offscreen height in pixels")
         ->check(CLI::Range(16, 8192))
         ->capture_default_str();
+    std::string autoplay;
+    int robot = 0;
+    app.add_option("--autoplay", autoplay, "Let the bot play these levels headless (7, 1-40, 1,3,10-12)");
+    app.add_option("--robot", robot, "The robot the bot plays with (--autoplay)")->capture_default_str();
     app.get_option("--headless")->excludes(app.get_option("--offscreen"));
+    app.get_option("--autoplay")->excludes(app.get_option("--script"));
 
     try {
         app.parse(argc, argv);
@@ -69,6 +79,14 @@ int main(int argc, char** argv) {
         return ms::kScenarioScriptError;
     }
 
+    if (!autoplay.empty()) {
+        std::vector<int> levels;
+        if (std::string error; !ms::ParseLevelList(autoplay, ms::Campaign::kLevels, levels, error)) {
+            std::cerr << "mechshift: --autoplay " << ms::PrintableText(error) << '\n';
+            return ms::kScenarioScriptError;
+        }
+        return ms::RunAutoplay(options, levels, robot, isatty(STDERR_FILENO) != 0, std::cout, std::cerr);
+    }
     if (offscreen) return ms::RunOffscreen(play, std::cout, std::cerr);
     if (headless || options.script) {
         if (play.screenshot) std::cerr << "mechshift: headless runs draw nothing; --screenshot is ignored\n";

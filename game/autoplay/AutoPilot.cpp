@@ -1,0 +1,453 @@
+#include "game/autoplay/AutoPilot.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/content/registry.hpp"
+#include "engine/core/game.hpp"
+#include "engine/input/input.hpp"
+#include "engine/physics/collider.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/store/store.hpp"
+#include "engine/ui/button.hpp"
+#include "game/autoplay/Steering.hpp"
+#include "game/state/GameHandler.hpp"
+#include "game/state/level_setting.hpp"
+#include "kit/character/character_motor.hpp"
+#include "kit/character/health_status.hpp"
+#include "kit/character/shot_hit_status.hpp"
+
+namespace ms {
+
+namespace {
+
+// Buttons a player presses whenever they are shown: they only stand between
+// the player and the fight (the cutscene's skip, the briefing's continue, a
+// level's "go on" canvas).
+constexpr const char* kDialogOperations[] = {"GameHandler.SkipCutScene", "GameHandler.Continue",
+                                             "level5condition.play"};
+// The plain shot of each form.
+constexpr const char* kShootOperations[] = {"Transformation.shooting", "Transformation.Car_shooting",
+                                            "Transformation.tank_shooting", "Transformation.bike_shooting",
+                                            "Attacks.UFO_shoot", "Attacks.Drone_shoot"};
+// Objectives counted or released when the player walks into them.
+constexpr const char* kWalkClasses[] = {"pick_meat", "keyy",       "level4rem", "REMOTE",         "missincom",
+                                        "missinstate", "addEnemy", "Add_Enemy1", "offthis",       "mapbox",
+                                        "keycatch",  "cube_testing", "mission_portal", "mission_portalNew"};
+// Targets counted when they are shot down.
+constexpr const char* kShootClasses[] = {"CarHealth_dec", "car_destroy_mission", "ambulansedetroy"};
+
+constexpr int kChooseEveryFrames = 6;
+constexpr float kEngageRange = 30;   // an enemy this near comes before an objective
+constexpr float kFireRange = 16;     // where the bot stops to shoot
+constexpr float kShotReach = 45;     // beyond this it does not fire
+constexpr float kAimDegrees = 7;
+constexpr float kTurnStick = 0.12f;  // just past the stick's dead zone: turns on the spot, barely walks
+constexpr double kShotInterval = 0.15;   // a quick player's taps
+constexpr double kPowerInterval = 3;
+constexpr float kMuzzleTolerance = 0.3f;  // how far off the line a fixed-direction shot may start
+constexpr double kStuckAfter = 1.0;
+
+Vec3 Flat(Vec3 v) { return {v.x, 0, v.z}; }
+
+float Yaw(Vec3 v) { return std::atan2(v.x, v.z) * kRadToDeg; }
+
+float YawDelta(float from, float to) { return std::fmod(to - from + 540.0f, 360.0f) - 180.0f; }
+
+bool Alive(const GameObject& object) {
+    if (!object.activeInHierarchy() || object.IsRemoved()) return false;
+    const HealthStatus* health = object.GetComponent<HealthStatus>();
+    return !health || !health->dead();
+}
+
+// An objective is waiting while it is shown and its trigger still takes the player.
+bool Waiting(const GameObject& object) {
+    if (!object.activeInHierarchy() || object.IsRemoved()) return false;
+    for (const Collider* collider : object.GetComponents<Collider>())
+        if (collider->isTrigger && collider->isActiveAndEnabled()) return true;
+    return false;
+}
+
+}  // namespace
+
+AutoPilot::AutoPilot(Game& game, Steering& steering, ShotAim& aim, Limits limits)
+    : game_(game), steering_(steering), aim_(aim), limits_(limits) {}
+
+AutoPilot::~AutoPilot() { Release(); }
+
+Button* AutoPilot::FindButton(const char* classAndOperation) const {
+    const std::string_view wanted = classAndOperation;
+    for (const auto& object : game_.objects()) {
+        if (!object || object->IsAsset()) continue;
+        if (Button* button = object->GetComponent<Button>())
+            for (const ClickBinding& binding : button->onClick)
+                if (wanted.size() == binding.className.size() + 1 + binding.operation.size() &&
+                    wanted.substr(0, binding.className.size()) == binding.className &&
+                    wanted.substr(binding.className.size() + 1) == binding.operation)
+                    return button;
+    }
+    return nullptr;
+}
+
+bool AutoPilot::Begin(int level, int robot, std::string& error) {
+    report_ = MissionReport{};
+    report_.level = level;
+    report_.robot = robot;
+    outcome_ = Outcome::Playing;
+    GameHandler* handler = game_.FindObjectOfType<GameHandler>();
+    if (!handler) {
+        error = "no mission controller in scene " + game_.sceneName();
+        return false;
+    }
+    handler_ = handler;
+    robot_ = handler->Player;
+    for (const char* operation : kDialogOperations)
+        if (Button* button = FindButton(operation)) dialogButtons_.emplace_back(button);
+    for (const char* operation : kShootOperations)
+        if (Button* button = FindButton(operation)) shootButtons_.emplace_back(button);
+    revive_ = FindButton("GameHandler.PlayerRestore");
+    declineRevive_ = FindButton("GameHandler.CancelRestore");
+    missile_ = FindButton("Attacks.specialattack");
+    power_ = FindButton("Attacks.Power1");
+    blast_ = FindButton("Attacks.power2");
+
+    // The level's objectives, by the scripts they carry (only those the game has).
+    const Registry& registry = Registry::Instance();
+    std::vector<const ClassInfo*> walkClasses, shootClasses;
+    for (const char* name : kWalkClasses)
+        if (const ClassInfo* info = registry.FindClass(name)) walkClasses.push_back(info);
+    for (const char* name : kShootClasses)
+        if (const ClassInfo* info = registry.FindClass(name)) shootClasses.push_back(info);
+    const GameObject* levelRoot =
+        level >= 1 && level <= static_cast<int>(handler->Levels.size()) ? handler->Levels[level - 1].get() : nullptr;
+    Vec3 sum;
+    int places = 0;
+    for (const auto& object : game_.objects()) {
+        if (!object || object->IsAsset() || !levelRoot || !object->transform().IsChildOf(levelRoot->transform()))
+            continue;
+        bool marked = object->CompareTag("Enemy");
+        for (const ClassInfo* info : walkClasses)
+            if (info->FindOn(*object)) {
+                walkTargets_.emplace_back(object.get());
+                marked = true;
+                break;
+            }
+        for (const ClassInfo* info : shootClasses)
+            if (info->FindOn(*object)) {
+                shootTargets_.emplace_back(object.get());
+                marked = true;
+                break;
+            }
+        if (marked) {
+            sum += Flat(object->transform().position());
+            ++places;
+        }
+    }
+    roamPoint_ = places > 0 ? sum / static_cast<float>(places) : Vec3{};
+
+    startTime_ = lastProgressTime_ = game_.time().time;
+    startCoins_ = game_.store().GetInt("Score", 0);
+    report_.target = game_.Shared<level_settingShared>().enemies_count;
+    return true;
+}
+
+bool AutoPilot::Shown(const GameObject* object) const { return object && object->activeInHierarchy(); }
+
+bool AutoPilot::PressShown(Button* button) { return button && Shown(&button->gameObject()) && button->Press(); }
+
+void AutoPilot::Release() {
+    Input& input = game_.input();
+    input.SetAxis("Horizontal", 0);
+    input.SetAxis("Vertical", 0);
+    input.SetButton("Fire1", false);
+    input.SetButton("Jump", false);
+}
+
+void AutoPilot::Stick(Vec3 worldDirection, float magnitude) {
+    // The stick moves the player relative to the camera's view.
+    float viewYaw = 0;
+    if (Camera* camera = Camera::Active(game_)) {
+        const Vec3 f = camera->transform().forward();
+        if (std::fabs(f.x) + std::fabs(f.z) > 1e-4f) viewYaw = Yaw(f);
+    }
+    const Vec3 stick = Quat::Euler(0, -viewYaw, 0) * (Flat(worldDirection).Normalized() * magnitude);
+    game_.input().SetAxis("Horizontal", std::clamp(stick.x, -1.0f, 1.0f));
+    game_.input().SetAxis("Vertical", std::clamp(stick.z, -1.0f, 1.0f));
+}
+
+void AutoPilot::HandleRevivePanel() {
+    const double now = game_.time().unscaledTime;
+    if (!panelOpen_) {
+        panelOpen_ = true;
+        ++report_.deaths;
+        reviveAskedAt_ = -1;
+    }
+    if (reviveAskedAt_ >= 0 && now - reviveAskedAt_ < limits_.reviveWaitSeconds) return;  // the video plays
+    if (revivesAsked_ < limits_.maxRevives && reviveAskedAt_ < 0 && PressShown(revive_.get())) {
+        ++revivesAsked_;
+        reviveAskedAt_ = now;
+        return;
+    }
+    report_.reason = reviveAskedAt_ >= 0 ? "the revive video was not granted"
+                                         : "died " + std::to_string(report_.deaths) + " times";
+    PressShown(declineRevive_.get());
+}
+
+void AutoPilot::Tick() {
+    if (outcome_ != Outcome::Playing) return;
+    Release();
+    GameHandler* handler = handler_.get();
+    if (!handler) return;
+    if (Shown(handler->restorePanel.get())) {
+        HandleRevivePanel();
+        return;
+    }
+    for (const Ref<Button>& button : dialogButtons_) PressShown(button.get());
+    if (!Shown(handler->MobileInput.get()) || Shown(handler->MC_Canvas.get()) || Shown(handler->MF_Canvas.get()))
+        return;
+    GameObject* player = game_.FindWithTag("Player");
+    if (!player) return;
+
+    WatchShots(*player);
+    if (--chooseCountdown_ <= 0 || !target_.object || !lastTarget_ ||
+        !(target_.shoot ? Alive(*target_.object) : Waiting(*target_.object))) {
+        ChooseTarget(*player);
+        chooseCountdown_ = kChooseEveryFrames;
+    }
+    if (!target_.object) {
+        WalkTo(*player, roamPoint_, nullptr, 1);
+        return;
+    }
+    if (target_.shoot)
+        Fight(*player, *target_.object);
+    else
+        WalkTo(*player, target_.object->transform().position(), target_.object, 1);
+}
+
+void AutoPilot::ChooseTarget(GameObject& player) {
+    const Vec3 at = Flat(player.transform().position());
+    auto nearest = [&](const auto& candidates, auto&& usable) {
+        GameObject* best = nullptr;
+        float bestDistance = 0;
+        for (const auto& candidate : candidates) {
+            GameObject* object = &*candidate;
+            if (!object || !usable(*object)) continue;
+            const float distance = (Flat(object->transform().position()) - at).Length();
+            if (!best || distance < bestDistance) {
+                best = object;
+                bestDistance = distance;
+            }
+        }
+        return std::pair{best, bestDistance};
+    };
+    std::vector<GameObject*> enemies = game_.FindGameObjectsWithTag("Enemy");
+    std::vector<GameObject*> walkTargets, shootTargets;
+    for (const Ref<GameObject>& ref : walkTargets_)
+        if (ref) walkTargets.push_back(ref.get());
+    for (const Ref<GameObject>& ref : shootTargets_)
+        if (ref) shootTargets.push_back(ref.get());
+    const auto [enemy, enemyDistance] = nearest(enemies, Alive);
+    const auto [objective, objectiveDistance] = nearest(walkTargets, Waiting);
+    const auto [shootable, shootDistance] = nearest(shootTargets, Alive);
+    if (enemy && (enemyDistance < kEngageRange || !objective))
+        target_ = {enemy, true};
+    else if (objective)
+        target_ = {objective, false};
+    else if (shootable)
+        target_ = {shootable, true};
+    else
+        target_ = {};
+    lastTarget_ = target_.object;
+}
+
+void AutoPilot::WalkTo(GameObject& player, Vec3 goal, const GameObject* goalObject, float speed) {
+    if (!player.GetComponent<CharacterMotor>()) {
+        Drive(player, goal, false);
+        return;
+    }
+    const Vec3 direction = steering_.Direction(player, goal, goalObject);
+    const bool moving = direction.SqrLength() > 0;
+    if (moving) Stick(direction, speed);
+    Unstick(player, moving);
+}
+
+void AutoPilot::Drive(GameObject& player, Vec3 goal, bool fight) {
+    // Vehicles steer with the stick's sideways axis and drive with its forward one.
+    const Vec3 offset = Flat(goal - player.transform().position());
+    const float distance = offset.Length();
+    const float turn = YawDelta(Yaw(player.transform().forward()), Yaw(offset));
+    const bool behind = std::fabs(turn) > 110 && distance < 12;
+    const float steer = std::clamp(turn / 35.0f, -1.0f, 1.0f);
+    float throttle = fight && distance < kFireRange ? 0.0f : 1.0f;
+    if (behind) throttle = -1;
+    game_.input().SetAxis("Horizontal", behind ? -steer : steer);
+    game_.input().SetAxis("Vertical", throttle);
+    if (fight && std::fabs(turn) < kAimDegrees * 2 && distance < kShotReach) FireOnce(player);
+    Unstick(player, throttle != 0);
+}
+
+void AutoPilot::Fight(GameObject& player, GameObject& target) {
+    const Vec3 targetPosition = target.transform().position();
+    if (!player.GetComponent<CharacterMotor>()) {
+        Drive(player, targetPosition, true);
+        return;
+    }
+    const Vec3 offset = Flat(targetPosition - player.transform().position());
+    const float distance = offset.Length();
+    if (aim_.followsFacing) {
+        const float turn = YawDelta(Yaw(player.transform().forward()), Yaw(offset));
+        if (distance > kFireRange) {
+            WalkTo(player, targetPosition, &target, 1);
+        } else if (std::fabs(turn) > kAimDegrees * 0.5f) {
+            Stick(offset, kTurnStick);
+        }
+        if (std::fabs(turn) < kAimDegrees && distance < kShotReach) {
+            FireOnce(player);
+            UsePowers(player, target, distance);
+        }
+        return;
+    }
+    // Shots that keep one world direction: stand where the target lies on that line from the muzzle.
+    const Vec3 line = aim_.fixedDirection;
+    // The robot's first muzzle: the line must pass through one of the two, not between them.
+    Vec3 muzzle = player.transform().position();
+    if (const GameObject* point = game_.FindWithTag("Shoot1")) muzzle = point->transform().position();
+    const Vec3 fromMuzzle = Flat(targetPosition - muzzle);
+    const float along = fromMuzzle.x * line.x + fromMuzzle.z * line.z;
+    const Vec3 across = fromMuzzle - line * along;
+    const float wantedAlong = std::clamp(along, 6.0f, kFireRange - 4);
+    const Vec3 stand = player.transform().position() + across + line * (along - wantedAlong);
+    const float off = Flat(stand - player.transform().position()).Length();
+    if (off > kMuzzleTolerance) {
+        const float speed = off > 3 ? 1.0f : std::max(kTurnStick, off / 3);
+        WalkTo(player, stand, &target, speed);
+    }
+    if (across.Length() < kMuzzleTolerance + 0.15f && along > 0.5f && along < kShotReach) {
+        FireOnce(player);
+        UsePowers(player, target, distance);
+    }
+}
+
+void AutoPilot::FireOnce(GameObject& player) {
+    const double now = game_.time().time;
+    if (now < nextShot_) return;
+    for (const Ref<Button>& button : shootButtons_)
+        if (PressShown(button.get())) {
+            nextShot_ = now + kShotInterval;
+            if (shotFiredAt_ < 0) {
+                shotFiredAt_ = now;
+                facingAtShot_ = Flat(player.transform().forward()).Normalized();
+                objectsBeforeShot_ = game_.objects().size();
+            }
+            return;
+        }
+    // A form without a shot button of its own fires with the fire button.
+    game_.input().SetButton("Fire1", true);
+    nextShot_ = now + kShotInterval;
+}
+
+void AutoPilot::UsePowers(GameObject& player, GameObject& target, float distance) {
+    (void)player;
+    const double now = game_.time().time;
+    if (now < nextPower_ || !target.CompareTag("Enemy") || distance > kFireRange) return;
+    int near = 0;
+    for (GameObject* enemy : game_.FindGameObjectsWithTag("Enemy"))
+        if (Alive(*enemy) && (Flat(enemy->transform().position() - target.transform().position())).Length() < 8)
+            ++near;
+    // The charge buttons are hidden while their charge is spent.
+    if ((near >= 2 && PressShown(power_.get())) || PressShown(missile_.get()) || (near >= 2 && PressShown(blast_.get())))
+        nextPower_ = now + kPowerInterval;
+}
+
+void AutoPilot::WatchShots(GameObject& player) {
+    (void)player;
+    // A shot fired a few frames ago has flown long enough for its heading to show.
+    if (shotFiredAt_ < 0 || game_.time().time - shotFiredAt_ < 0.05) return;
+    const auto& objects = game_.objects();
+    for (std::size_t i = objectsBeforeShot_; i < objects.size(); ++i) {
+        const GameObject* object = objects[i].get();
+        if (!object || object->IsRemoved() || !object->activeInHierarchy()) continue;
+        const ShotHitStatus* shot = object->GetComponent<ShotHitStatus>();
+        if (!shot || shot->side == "Enemy") continue;
+        const Vec3 heading = Flat(object->transform().forward()).Normalized();
+        if (heading.SqrLength() == 0) continue;
+        const float dot = heading.x * facingAtShot_.x + heading.z * facingAtShot_.z;
+        aim_.followsFacing = dot > 0.97f;
+        if (!aim_.followsFacing) aim_.fixedDirection = heading;
+        ++aim_.sightings;
+        break;
+    }
+    shotFiredAt_ = -1;
+}
+
+void AutoPilot::Unstick(GameObject& player, bool wantsToMove) {
+    const double now = game_.time().time;
+    const Vec3 position = player.transform().position();
+    if (jumpHeld_) {
+        game_.input().SetButton("Jump", false);
+        jumpHeld_ = false;
+    }
+    if (!wantsToMove || (Flat(position - lastPosition_)).Length() > 0.02f) {
+        stuckSince_ = -1;
+    } else if (stuckSince_ < 0) {
+        stuckSince_ = now;
+    } else if (now - stuckSince_ > kStuckAfter) {
+        game_.input().SetButton("Jump", true);
+        jumpHeld_ = true;
+        stuckSince_ = -1;
+    }
+    lastPosition_ = position;
+}
+
+void AutoPilot::Observe() {
+    if (outcome_ != Outcome::Playing) return;
+    ++report_.frames;
+    GameHandler* handler = handler_.get();
+    if (!handler) {
+        Finish(Outcome::GaveUp, "the mission scene went away");
+        return;
+    }
+    const double now = game_.time().time;
+    const GameHandlerShared& shared = game_.Shared<GameHandlerShared>();
+    if (panelOpen_ && !Shown(handler->restorePanel.get()) && !Shown(handler->MF_Canvas.get())) {
+        panelOpen_ = false;
+        if (reviveAskedAt_ >= 0) ++report_.revives;
+        reviveAskedAt_ = -1;
+    }
+    if (shared.NOK != lastProgress_) {
+        lastProgress_ = shared.NOK;
+        lastProgressTime_ = now;
+    }
+    if (shared.condition_checker && report_.seconds == 0) report_.seconds = now - startTime_;
+    if (Shown(handler->MC_Canvas.get())) {
+        Finish(Outcome::Won, "");
+    } else if (Shown(handler->MF_Canvas.get())) {
+        Finish(Outcome::Lost, report_.reason.empty() ? "the mission failed" : report_.reason);
+    } else if (now - startTime_ > limits_.giveUpSeconds) {
+        Finish(Outcome::GaveUp, "no victory after " + std::to_string(static_cast<int>(limits_.giveUpSeconds)) + " s");
+    } else if (now - lastProgressTime_ > limits_.stuckSeconds) {
+        std::string what = "nothing left to find";
+        if (target_.object)
+            what = std::string(target_.shoot ? "could not bring down " : "could not reach ") + target_.object->Path();
+        Finish(Outcome::GaveUp, "no progress for " + std::to_string(static_cast<int>(limits_.stuckSeconds)) +
+                                    " s: " + what);
+    }
+}
+
+void AutoPilot::Finish(Outcome outcome, std::string reason) {
+    outcome_ = outcome;
+    Release();
+    const double now = game_.time().time;
+    const GameHandlerShared& shared = game_.Shared<GameHandlerShared>();
+    report_.won = outcome == Outcome::Won;
+    if (!report_.won) report_.seconds = now - startTime_;
+    report_.reason = std::move(reason);
+    report_.progress = shared.NOK;
+    report_.target = game_.Shared<level_settingShared>().enemies_count;
+    if (GameObject* robot = robot_.get())
+        if (const HealthStatus* health = robot->GetComponent<HealthStatus>()) report_.health = health->health;
+    report_.stars = report_.won ? game_.store().GetInt("Stars" + std::to_string(report_.level), 0) : 0;
+    report_.coins = game_.store().GetInt("Score", 0) - startCoins_;
+}
+
+}  // namespace ms

@@ -1,0 +1,114 @@
+#pragma once
+// The autoplay bot's hands and eyes for one mission of the mission scene. It
+// reads what the screen shows (the panels that are open, the buttons that are
+// shown, where the player, the enemies and the objectives stand, the counter
+// on the HUD) and acts only as a player can: it holds the stick's axes and
+// the fire and jump buttons, and presses shown buttons (skip, continue, the
+// attack and power buttons, revive). It never sets a counter, a health or a
+// position.
+//
+// Each frame: Tick() before the frame sets the inputs, Observe() after it
+// notes what came of it (deaths, revives, the victory, the end).
+#include <string>
+#include <vector>
+
+#include "engine/core/math.hpp"
+#include "engine/core/ref.hpp"
+#include "game/autoplay/MissionReport.hpp"
+#include "game/autoplay/ShotAim.hpp"
+
+namespace ms {
+
+class Button;
+class Game;
+class GameHandler;
+class GameObject;
+class Steering;
+
+class AutoPilot {
+public:
+    enum class Outcome { Playing, Won, Lost, GaveUp };
+
+    struct Limits {
+        int maxRevives = 3;           // deaths beyond this many revives end in failure
+        double giveUpSeconds = 300;   // game time without victory
+        double stuckSeconds = 90;     // game time without the counter moving
+        double reviveWaitSeconds = 20;  // real time a revive video may take
+    };
+
+    AutoPilot(Game& game, Steering& steering, ShotAim& aim, Limits limits);
+    ~AutoPilot();
+
+    // At the start of the mission scene (its Start has run): finds the
+    // controller, the buttons by what they do, and the level's objectives.
+    // False with `error` set when the scene is not a mission.
+    bool Begin(int level, int robot, std::string& error);
+    void Tick();
+    void Observe();
+
+    Outcome outcome() const { return outcome_; }
+    const MissionReport& report() const { return report_; }
+
+private:
+    struct Target {
+        GameObject* object = nullptr;
+        bool shoot = false;  // fight it; else walk into it
+    };
+
+    Button* FindButton(const char* classAndOperation) const;
+    bool Shown(const GameObject* object) const;
+    bool PressShown(Button* button);
+    void Release();
+    void HandleRevivePanel();
+    void ChooseTarget(GameObject& player);
+    void Fight(GameObject& player, GameObject& target);
+    void WalkTo(GameObject& player, Vec3 goal, const GameObject* goalObject, float speed);
+    void Drive(GameObject& player, Vec3 goal, bool fight);
+    void Stick(Vec3 worldDirection, float magnitude);
+    void FireOnce(GameObject& player);
+    void UsePowers(GameObject& player, GameObject& target, float distance);
+    void WatchShots(GameObject& player);
+    void Unstick(GameObject& player, bool wantsToMove);
+    void Finish(Outcome outcome, std::string reason);
+
+    Game& game_;
+    Steering& steering_;
+    ShotAim& aim_;
+    Limits limits_;
+    MissionReport report_;
+    Outcome outcome_ = Outcome::Playing;
+
+    Ref<GameHandler> handler_;
+    Ref<GameObject> robot_;
+    // Buttons by what they do.
+    std::vector<Ref<Button>> dialogButtons_;  // skip, continue and the like: pressed when shown
+    Ref<Button> revive_, declineRevive_;
+    std::vector<Ref<Button>> shootButtons_;   // the plain shot of each form
+    Ref<Button> missile_, power_, blast_;
+    // Objectives the player walks into, and things to shoot that are not enemies.
+    std::vector<Ref<GameObject>> walkTargets_, shootTargets_;
+    Vec3 roamPoint_;
+
+    Target target_;
+    Ref<GameObject> lastTarget_;
+    int chooseCountdown_ = 0;
+    double startTime_ = 0;
+    double lastProgressTime_ = 0;
+    int lastProgress_ = 0;
+    int startCoins_ = 0;
+    double nextShot_ = 0, nextPower_ = 0;
+    // Shots to look at once they have flown a little: the player's facing when fired.
+    double shotFiredAt_ = -1;
+    Vec3 facingAtShot_;
+    std::size_t objectsBeforeShot_ = 0;
+    // Stuck detection.
+    Vec3 lastPosition_;
+    double stuckSince_ = -1;
+    bool jumpHeld_ = false;
+    // The revive panel.
+    bool panelOpen_ = false;
+    double reviveAskedAt_ = -1;
+    int revivesAsked_ = 0;
+};
+
+}  // namespace ms

@@ -1,0 +1,40 @@
+#pragma once
+// The autoplay campaign: levels played one after another with one robot, as
+// a player would pick them (the level and the robot stored as the level map
+// and the shop store them, then the mission scene), each played by an
+// AutoPilot to its end and reported.
+#include <functional>
+#include <iosfwd>
+#include <vector>
+
+#include "game/autoplay/AutoPilot.hpp"
+#include "game/autoplay/MissionReport.hpp"
+#include "game/autoplay/ShotAim.hpp"
+
+namespace ms {
+
+class ScenarioDriver;
+class Steering;
+
+class Campaign {
+public:
+    static constexpr int kLevels = 40;
+    static constexpr int kRobots = 4;
+
+    Campaign(ScenarioDriver& driver, Steering& steering, AutoPilot::Limits limits = {});
+
+    MissionReport Play(int level, int robot);
+    // Plays every level with the robot; each mission's JSON line goes to `out`
+    // as it ends, and `progress` hears of it (missions done so far, then the report).
+    using Progress = std::function<void(int done, const MissionReport& report)>;
+    std::vector<MissionReport> Run(const std::vector<int>& levels, int robot, std::ostream& out,
+                                   const Progress& progress = {});
+
+private:
+    ScenarioDriver& driver_;
+    Steering& steering_;
+    AutoPilot::Limits limits_;
+    ShotAim aim_;
+};
+
+}  // namespace ms
