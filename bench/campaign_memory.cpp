@@ -1,0 +1,91 @@
+// The autoplay bot plays many missions in one run, level after level and
+// robot after robot, and the resident memory is read every 100 missions: it
+// must stay within 10% of the reading after the first 100.
+//
+//   campaign_memory [--missions N]
+//
+// Each line: {"missions":M,"won":W,"rss_kb":K}. Exits 1 if memory grew past
+// the bound (or a mission was not won), 2 for a bad command line.
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "engine/content/content.hpp"
+#include "engine/content/registry.hpp"
+#include "engine/core/game.hpp"
+#include "engine/platform/scenario_driver.hpp"
+#include "engine/store/sqlite_store.hpp"
+#include "game/autoplay/Campaign.hpp"
+#include "game/autoplay/StraightSteering.hpp"
+#include "game/game_types.hpp"
+
+namespace {
+
+constexpr int kEvery = 100;
+constexpr double kAllowedGrowth = 0.10;
+
+long ResidentKb() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmRSS:", 0) == 0) return std::strtol(line.c_str() + 6, nullptr, 10);
+    return -1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    int missions = 1000;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--missions") == 0 && i + 1 < argc && std::atoi(argv[i + 1]) >= kEvery) {
+            missions = std::atoi(argv[++i]);
+        } else {
+            std::fprintf(stderr, "usage: campaign_memory [--missions N (at least %d)]\n", kEvery);
+            return 2;
+        }
+    }
+    ms::RegisterGameTypes(ms::Registry::Instance());
+    ms::Game game;
+    game.log().SetEcho(false);
+    ms::InstallContent(game, ms::DefaultContentDir());
+    const std::filesystem::path data =
+        std::filesystem::temp_directory_path() / ("mechshift-campaign-memory-" + std::to_string(getpid()));
+    std::filesystem::create_directories(data);
+    game.SetStore(ms::OpenStore(data / ms::kStoreFileName, game.log()));
+    ms::ScenarioDriver driver(game);
+    ms::StraightSteering steering;
+    ms::Campaign campaign(driver, steering);
+
+    long baseline = -1, peak = 0;
+    int won = 0;
+    for (int played = 0; played < missions;) {
+        const int level = played % ms::Campaign::kLevels + 1;
+        const int robot = played / ms::Campaign::kLevels % ms::Campaign::kRobots;
+        won += campaign.Play(level, robot).won ? 1 : 0;
+        if (++played % kEvery != 0 && played != missions) continue;
+        const long rss = ResidentKb();
+        if (played == kEvery) baseline = rss;
+        if (played > kEvery) peak = std::max(peak, rss);
+        std::printf("{\"missions\":%d,\"won\":%d,\"rss_kb\":%ld}\n", played, won, rss);
+        std::fflush(stdout);
+    }
+    std::filesystem::remove_all(data);
+    const double growth = baseline > 0 && peak > 0 ? static_cast<double>(peak - baseline) / baseline : 0;
+    std::printf("{\"baseline_kb\":%ld,\"peak_kb\":%ld,\"growth\":%.4f,\"won\":%d,\"missions\":%d}\n", baseline, peak,
+                growth, won, missions);
+    if (growth > kAllowedGrowth) {
+        std::fprintf(stderr, "campaign_memory: memory grew %.1f%% after the first %d missions (allowed %.0f%%)\n",
+                     growth * 100, kEvery, kAllowedGrowth * 100);
+        return 1;
+    }
+    if (won != missions) {
+        std::fprintf(stderr, "campaign_memory: %d of %d missions won\n", won, missions);
+        return 1;
+    }
+    return 0;
+}
