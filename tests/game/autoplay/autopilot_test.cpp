@@ -1,0 +1,110 @@
+// The bot in the shipped mission scene, playing only through the controls:
+// it wins a level, lives through a death by a revive or gives the mission up
+// when it may not revive, and says why it gives up a level it cannot win.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/core/game.hpp"
+#include "engine/testing/harness.hpp"
+#include "game/autoplay/AutoPilot.hpp"
+#include "game/autoplay/Campaign.hpp"
+#include "game/autoplay/StraightSteering.hpp"
+
+namespace ms {
+namespace {
+
+constexpr int kMaxFrames = 60 * 400;
+
+class Bot : public ::testing::Test {
+protected:
+    // The level chosen as the level map chooses it, the mission scene started.
+    void Start(int level, int robot) {
+        t_.SetKey("CurrentLevel", level);
+        t_.SetKey("CurrentItemInPlay", robot);
+        t_.Scene("Main_Scene");
+    }
+    // Plays until the mission ends (or the frame budget runs out, which fails).
+    AutoPilot::Outcome Play(AutoPilot& pilot, int level, int robot) {
+        std::string error;
+        EXPECT_TRUE(pilot.Begin(level, robot, error)) << error;
+        for (int frame = 0; frame < kMaxFrames && pilot.outcome() == AutoPilot::Outcome::Playing; ++frame) {
+            pilot.Tick();
+            t_.Frames(1);
+            pilot.Observe();
+        }
+        EXPECT_NE(pilot.outcome(), AutoPilot::Outcome::Playing) << "the mission never ended";
+        return pilot.outcome();
+    }
+    TestGame t_;
+    StraightSteering steering_;
+    ShotAim aim_;
+};
+
+TEST_F(Bot, WinsLevelsOfTheCampaignWithTheRobotsReport) {
+    Campaign campaign(t_.driver(), steering_);
+    for (const int level : {1, 6, 40}) {
+        SCOPED_TRACE(level);
+        const int scoreBefore = t_.Key("Score");
+        const MissionReport report = campaign.Play(level, level % Campaign::kRobots);
+        EXPECT_TRUE(report.won) << report.reason;
+        EXPECT_EQ(report.level, level);
+        EXPECT_EQ(report.robot, level % Campaign::kRobots);
+        EXPECT_EQ(report.reason, "");
+        EXPECT_EQ(report.progress, report.target);
+        EXPECT_GT(report.target, 0);
+        EXPECT_EQ(t_.Key("Level" + std::to_string(level)), 1) << "the game stored the level as won";
+        EXPECT_EQ(report.stars, t_.Key("Stars" + std::to_string(level)));
+        EXPECT_GE(report.stars, 1);
+        EXPECT_EQ(report.coins, t_.Key("Score") - scoreBefore);
+        EXPECT_EQ(report.coins, 100 * report.target);
+        EXPECT_EQ(report.health, t_.GetField("@GameHandler.Player", "HealthStatus.health").AsNumber());
+        EXPECT_GT(report.seconds, 0);
+        EXPECT_TRUE(t_.Active("@GameHandler.MC_Canvas"));
+    }
+}
+
+TEST_F(Bot, RevivesAfterADeathOrGivesUpWhenItMayNot) {
+    struct Case {
+        int maxRevives;
+        AutoPilot::Outcome outcome;
+        int revives;
+        const char* reason;
+    };
+    for (const Case& c : {Case{1, AutoPilot::Outcome::Won, 1, ""},
+                          Case{0, AutoPilot::Outcome::Lost, 0, "died 1 times"}}) {
+        SCOPED_TRACE(c.maxRevives);
+        Start(1, 0);
+        // The test weakens the robot and brings a soldier close; the bot only plays.
+        t_.SetField("@GameHandler.Player", "HealthStatus.health", Value(1.0));
+        t_.Put("/Levels/Level1/Enemies/Enemy1", {0, 0, 8});
+        AutoPilot::Limits limits;
+        limits.maxRevives = c.maxRevives;
+        AutoPilot pilot(t_.game(), steering_, aim_, limits);
+        EXPECT_EQ(Play(pilot, 1, 0), c.outcome);
+        const MissionReport& report = pilot.report();
+        EXPECT_EQ(report.deaths, 1);
+        EXPECT_EQ(report.revives, c.revives);
+        EXPECT_EQ(report.reason, c.reason);
+        EXPECT_EQ(t_.Active("@GameHandler.MF_Canvas"), c.outcome == AutoPilot::Outcome::Lost);
+    }
+}
+
+TEST_F(Bot, GivesUpALevelItCannotFinishAndSaysWhy) {
+    Start(2, 1);
+    // A target beyond the level's enemies: nothing the bot does can reach it.
+    t_.SetShared("level_setting.enemies_count", Value(99.0));
+    AutoPilot::Limits limits;
+    limits.stuckSeconds = 20;
+    AutoPilot pilot(t_.game(), steering_, aim_, limits);
+    EXPECT_EQ(Play(pilot, 2, 1), AutoPilot::Outcome::GaveUp);
+    const MissionReport& report = pilot.report();
+    EXPECT_FALSE(report.won);
+    EXPECT_EQ(report.progress, 3) << "every enemy was brought down first";
+    EXPECT_EQ(report.target, 99);
+    EXPECT_EQ(report.reason, "no progress for 20 s: nothing left to find");
+    EXPECT_EQ(report.stars, 0);
+}
+
+}  // namespace
+}  // namespace ms
