@@ -6,6 +6,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "app/autoplay/AutoplayRun.hpp"
 #include "engine/content/content.hpp"
 #include "engine/content/registry.hpp"
 #include "engine/core/printable_text.hpp"
@@ -14,7 +15,6 @@
 #include "engine/platform/window.hpp"
 #include "engine/platform/window_loop.hpp"
 #include "engine/store/sqlite_store.hpp"
-#include "game/autoplay/AutoplayRun.hpp"
 #include "game/autoplay/Campaign.hpp"
 #include "game/autoplay/MissionReport.hpp"
 #include "game/game_types.hpp"
@@ -58,7 +58,7 @@ int main(int argc, char** argv) {
         ->capture_default_str();
     std::string autoplay;
     int robot = 0;
-    app.add_option("--autoplay", autoplay, "Let the bot play these levels headless (7, 1-40, 1,3,10-12)");
+    app.add_option("--autoplay", autoplay, "Let the bot play these levels (7, 1-40, 1,3,10-12): in a window, --headless or --offscreen");
     app.add_option("--robot", robot, "The robot the bot plays with (--autoplay)")->capture_default_str();
     app.get_option("--headless")->excludes(app.get_option("--offscreen"));
     app.get_option("--autoplay")->excludes(app.get_option("--script"));
@@ -85,7 +85,11 @@ int main(int argc, char** argv) {
             std::cerr << "mechshift: --autoplay " << ms::PrintableText(error) << '\n';
             return ms::kScenarioScriptError;
         }
-        return ms::RunAutoplay(options, levels, robot, isatty(STDERR_FILENO) != 0, std::cout, std::cerr);
+        // In a window when one can open and neither --headless nor --offscreen says otherwise.
+        const ms::AutoplayView view = offscreen                                ? ms::AutoplayView::Offscreen
+                                      : headless || !ms::DisplayAvailable() ? ms::AutoplayView::Headless
+                                                                            : ms::AutoplayView::Window;
+        return ms::RunAutoplay(play, view, levels, robot, isatty(STDERR_FILENO) != 0, std::cout, std::cerr);
     }
     if (offscreen) return ms::RunOffscreen(play, std::cout, std::cerr);
     if (headless || options.script) {

@@ -301,10 +301,8 @@ void AutoPilot::Fight(GameObject& player, GameObject& target) {
         } else if (std::fabs(turn) > kAimDegrees * 0.5f) {
             Stick(offset, kTurnStick);
         }
-        if (std::fabs(turn) < kAimDegrees && distance < kShotReach) {
-            FireOnce(player);
-            UsePowers(player, target, distance);
-        }
+        if (std::fabs(turn) < kAimDegrees && distance < kShotReach) FireOnce(player);
+        if (std::fabs(turn) < kAimDegrees) UsePowers(target, distance);
         return;
     }
     // Shots that keep one world direction: stand where the target lies on that line from the muzzle.
@@ -322,10 +320,9 @@ void AutoPilot::Fight(GameObject& player, GameObject& target) {
         const float speed = off > 3 ? 1.0f : std::max(kTurnStick, off / 3);
         WalkTo(player, stand, &target, speed);
     }
-    if (across.Length() < kMuzzleTolerance + 0.15f && along > 0.5f && along < kShotReach) {
-        FireOnce(player);
-        UsePowers(player, target, distance);
-    }
+    if (across.Length() < kMuzzleTolerance + 0.15f && along > 0.5f && along < kShotReach) FireOnce(player);
+    // The powers go where the robot faces, whatever the plain shots do.
+    if (std::fabs(YawDelta(Yaw(player.transform().forward()), Yaw(offset))) < kAimDegrees) UsePowers(target, distance);
 }
 
 void AutoPilot::FireOnce(GameObject& player) {
@@ -346,8 +343,7 @@ void AutoPilot::FireOnce(GameObject& player) {
     nextShot_ = now + kShotInterval;
 }
 
-void AutoPilot::UsePowers(GameObject& player, GameObject& target, float distance) {
-    (void)player;
+void AutoPilot::UsePowers(GameObject& target, float distance) {
     const double now = game_.time().time;
     if (now < nextPower_ || !target.CompareTag("Enemy") || distance > kFireRange) return;
     int near = 0;
@@ -355,8 +351,10 @@ void AutoPilot::UsePowers(GameObject& player, GameObject& target, float distance
         if (Alive(*enemy) && (Flat(enemy->transform().position() - target.transform().position())).Length() < 8)
             ++near;
     // The charge buttons are hidden while their charge is spent.
-    if ((near >= 2 && PressShown(power_.get())) || PressShown(missile_.get()) || (near >= 2 && PressShown(blast_.get())))
+    if ((near >= 2 && PressShown(power_.get())) || PressShown(missile_.get()) || (near >= 2 && PressShown(blast_.get()))) {
         nextPower_ = now + kPowerInterval;
+        ++report_.powers;
+    }
 }
 
 void AutoPilot::WatchShots(GameObject& player) {

@@ -45,6 +45,8 @@ public:
     bool Begin(int level, int robot, std::string& error);
     void Tick();
     void Observe();
+    // Ends the mission as given up, for a reason from outside the game.
+    void Stop(const std::string& reason) { Finish(Outcome::GaveUp, reason); }
 
     Outcome outcome() const { return outcome_; }
     const MissionReport& report() const { return report_; }
@@ -66,7 +68,7 @@ private:
     void Drive(GameObject& player, Vec3 goal, bool fight);
     void Stick(Vec3 worldDirection, float magnitude);
     void FireOnce(GameObject& player);
-    void UsePowers(GameObject& player, GameObject& target, float distance);
+    void UsePowers(GameObject& target, float distance);
     void WatchShots(GameObject& player);
     void Unstick(GameObject& player, bool wantsToMove);
     void Finish(Outcome outcome, std::string reason);

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <ostream>
 #include <string>
+#include <utility>
 
 #include "engine/core/game.hpp"
 #include "engine/platform/scenario_driver.hpp"
@@ -12,6 +13,11 @@ namespace ms {
 
 Campaign::Campaign(ScenarioDriver& driver, Steering& steering, AutoPilot::Limits limits)
     : driver_(driver), steering_(steering), limits_(limits) {}
+
+void Campaign::SetKeepGoing(std::function<bool()> keepGoing, std::string why) {
+    keepGoing_ = std::move(keepGoing);
+    stopReason_ = std::move(why);
+}
 
 MissionReport Campaign::Play(int level, int robot) {
     Game& game = driver_.game();
@@ -24,6 +30,10 @@ MissionReport Campaign::Play(int level, int robot) {
         error = loaded.message;
     } else if (pilot.Begin(level, robot, error)) {
         while (pilot.outcome() == AutoPilot::Outcome::Playing) {
+            if (keepGoing_ && !keepGoing_()) {
+                pilot.Stop(stopReason_);
+                break;
+            }
             pilot.Tick();
             driver_.Frames(1);
             pilot.Observe();
@@ -46,6 +56,7 @@ std::vector<MissionReport> Campaign::Run(const std::vector<int>& levels, int rob
         reports.push_back(Play(level, robot));
         out << reports.back().ToJson() << '\n' << std::flush;
         if (progress) progress(static_cast<int>(reports.size()), reports.back());
+        if (keepGoing_ && !keepGoing_()) break;
     }
     return reports;
 }

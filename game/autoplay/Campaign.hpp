@@ -5,6 +5,7 @@
 // AutoPilot to its end and reported.
 #include <functional>
 #include <iosfwd>
+#include <string>
 #include <vector>
 
 #include "game/autoplay/AutoPilot.hpp"
@@ -23,6 +24,10 @@ public:
 
     Campaign(ScenarioDriver& driver, Steering& steering, AutoPilot::Limits limits = {});
 
+    // Asked between frames: false stops the mission being played (reported as
+    // given up with `why`) and the missions after it (a window closed).
+    void SetKeepGoing(std::function<bool()> keepGoing, std::string why);
+
     MissionReport Play(int level, int robot);
     // Plays every level with the robot; each mission's JSON line goes to `out`
     // as it ends, and `progress` hears of it (missions done so far, then the report).
@@ -35,6 +40,8 @@ private:
     Steering& steering_;
     AutoPilot::Limits limits_;
     ShotAim aim_;
+    std::function<bool()> keepGoing_;
+    std::string stopReason_;
 };
 
 }  // namespace ms

@@ -47,6 +47,7 @@ std::string MissionReport::ToJson() const {
     line += ",\"coins\":" + std::to_string(coins);
     line += ",\"deaths\":" + std::to_string(deaths);
     line += ",\"revives\":" + std::to_string(revives);
+    line += ",\"powers\":" + std::to_string(powers);
     line += ",\"progress\":" + std::to_string(progress);
     line += ",\"target\":" + std::to_string(target);
     line += ",\"frames\":" + std::to_string(frames);
@@ -56,13 +57,13 @@ std::string MissionReport::ToJson() const {
 }
 
 std::string CampaignSummary(const std::vector<MissionReport>& missions) {
-    std::string out = "level robot  result  seconds  health stars  coins deaths revives  reason\n";
+    std::string out = "level robot  result  seconds  health stars  coins deaths revives powers  reason\n";
     int won = 0, deaths = 0, revives = 0, coins = 0;
     double gameSeconds = 0, wallSeconds = 0;
     for (const MissionReport& m : missions) {
         char row[160];
-        std::snprintf(row, sizeof row, "%5d %5d  %-6s %8.1f %7d %5d %6d %6d %7d  ", m.level, m.robot,
-                      m.won ? "won" : "lost", m.seconds, m.health, m.stars, m.coins, m.deaths, m.revives);
+        std::snprintf(row, sizeof row, "%5d %5d  %-6s %8.1f %7d %5d %6d %6d %7d %6d  ", m.level, m.robot,
+                      m.won ? "won" : "lost", m.seconds, m.health, m.stars, m.coins, m.deaths, m.revives, m.powers);
         out += row;
         out += m.reason + "\n";
         won += m.won ? 1 : 0;

@@ -16,6 +16,7 @@ struct MissionReport {
     int coins = 0;           // coin balance gained during the mission
     int deaths = 0;          // times the revive panel opened
     int revives = 0;         // revives granted
+    int powers = 0;          // power and missile buttons pressed
     int progress = 0;        // the progress counter at the end
     int target = 0;          // the level's target
     int frames = 0;

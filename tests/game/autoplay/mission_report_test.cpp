@@ -51,6 +51,7 @@ TEST(MissionReportLine, IsOneJsonObjectWithEveryFigure) {
     report.coins = 600;
     report.deaths = 2;
     report.revives = 1;
+    report.powers = 4;
     report.progress = 5;
     report.target = 6;
     report.reason = "could not reach \"/Levels/Level12/Key\"\n\tin time";
@@ -67,6 +68,7 @@ TEST(MissionReportLine, IsOneJsonObjectWithEveryFigure) {
     EXPECT_EQ(json["coins"], 600);
     EXPECT_EQ(json["deaths"], 2);
     EXPECT_EQ(json["revives"], 1);
+    EXPECT_EQ(json["powers"], 4);
     EXPECT_EQ(json["progress"], 5);
     EXPECT_EQ(json["target"], 6);
     EXPECT_EQ(json["reason"], report.reason);
