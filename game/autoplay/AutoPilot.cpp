@@ -6,16 +6,19 @@
 #include "engine/content/registry.hpp"
 #include "engine/core/game.hpp"
 #include "engine/input/input.hpp"
+#include "engine/input/touch_controls.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/store/store.hpp"
 #include "engine/ui/button.hpp"
 #include "game/autoplay/Steering.hpp"
+#include "game/player/Transformation.hpp"
 #include "game/state/GameHandler.hpp"
 #include "game/state/level_setting.hpp"
 #include "kit/character/character_motor.hpp"
 #include "kit/character/health_status.hpp"
 #include "kit/character/shot_hit_status.hpp"
+#include "kit/vehicles/drone_controller.hpp"
 
 namespace ms {
 
@@ -30,12 +33,22 @@ constexpr const char* kDialogOperations[] = {"GameHandler.SkipCutScene", "GameHa
 constexpr const char* kShootOperations[] = {"Transformation.shooting", "Transformation.Car_shooting",
                                             "Transformation.tank_shooting", "Transformation.bike_shooting",
                                             "Attacks.UFO_shoot", "Attacks.Drone_shoot"};
+// The buttons that turn a vehicle or flying form back into the robot.
+constexpr const char* kRobotFormOperations[] = {"Transformation.car_robot", "Transformation.tank_robot",
+                                                "Transformation.UFO_Robot", "Transformation.Jet_Robot",
+                                                "Transformation.Bike_Robot"};
 // Objectives counted or released when the player walks into them.
 constexpr const char* kWalkClasses[] = {"pick_meat", "keyy",       "level4rem", "REMOTE",         "missincom",
                                         "missinstate", "addEnemy", "Add_Enemy1", "offthis",       "mapbox",
                                         "keycatch",  "cube_testing", "mission_portal", "mission_portalNew"};
 // Targets counted when they are shot down.
 constexpr const char* kShootClasses[] = {"CarHealth_dec", "car_destroy_mission", "ambulansedetroy"};
+
+// The hold buttons of the touch controls: fire, jump, and the one on the flying forms' canvases that sinks them.
+constexpr const char* kFireButton = "Fire1";
+constexpr const char* kJumpButton = "Jump";
+constexpr const char* kDescendButton = "Descend";
+constexpr float kFlyingHeight = 1.2f;  // a flying form sinks to this to shoot at people on the ground
 
 constexpr int kChooseEveryFrames = 6;
 constexpr float kEngageRange = 30;   // an enemy this near comes before an objective
@@ -105,6 +118,13 @@ bool AutoPilot::Begin(int level, int robot, std::string& error) {
         if (Button* button = FindButton(operation)) dialogButtons_.emplace_back(button);
     for (const char* operation : kShootOperations)
         if (Button* button = FindButton(operation)) shootButtons_.emplace_back(button);
+    for (const char* operation : kRobotFormOperations)
+        if (Button* button = FindButton(operation)) robotFormButtons_.emplace_back(button);
+    for (const auto& object : game_.objects()) {
+        if (!object || object->IsAsset()) continue;
+        if (TouchButton* hold = object->GetComponent<TouchButton>()) holdButtons_.emplace_back(hold);
+        if (Joystick* stick = object->GetComponent<Joystick>()) sticks_.emplace_back(stick);
+    }
     revive_ = FindButton("GameHandler.PlayerRestore");
     declineRevive_ = FindButton("GameHandler.CancelRestore");
     missile_ = FindButton("Attacks.specialattack");
@@ -151,6 +171,12 @@ bool AutoPilot::Begin(int level, int robot, std::string& error) {
     return true;
 }
 
+bool AutoPilot::StickShown() const {
+    for (const Ref<Joystick>& stick : sticks_)
+        if (stick && Shown(&stick->gameObject())) return true;
+    return false;
+}
+
 bool AutoPilot::Shown(const GameObject* object) const { return object && object->activeInHierarchy(); }
 
 bool AutoPilot::PressShown(Button* button) { return button && Shown(&button->gameObject()) && button->Press(); }
@@ -159,11 +185,13 @@ void AutoPilot::Release() {
     Input& input = game_.input();
     input.SetAxis("Horizontal", 0);
     input.SetAxis("Vertical", 0);
-    input.SetButton("Fire1", false);
-    input.SetButton("Jump", false);
+    input.SetButton(kFireButton, false);
+    input.SetButton(kJumpButton, false);
+    input.SetButton(kDescendButton, false);
 }
 
 void AutoPilot::Stick(Vec3 worldDirection, float magnitude) {
+    if (!StickShown()) return;
     // The stick moves the player relative to the camera's view.
     float viewYaw = 0;
     if (Camera* camera = Camera::Active(game_)) {
@@ -203,12 +231,19 @@ void AutoPilot::Tick() {
         return;
     }
     for (const Ref<Button>& button : dialogButtons_) PressShown(button.get());
-    if (!Shown(handler->MobileInput.get()) || Shown(handler->MC_Canvas.get()) || Shown(handler->MF_Canvas.get()))
+    // The cutscene and the briefing stand between the player and the controls; the end panels end them.
+    if (Shown(handler->CutSceneCanvas.get()) || Shown(handler->InstructionPanel.get()) ||
+        Shown(handler->MC_Canvas.get()) || Shown(handler->MF_Canvas.get()) || Shown(handler->Pause_panel.get()))
         return;
     GameObject* player = game_.FindWithTag("Player");
     if (!player) return;
 
     WatchShots(*player);
+    // A form whose shots fly one fixed way cannot be aimed by steering it: back to
+    // the robot, when the level lets the player go back.
+    if (!player->GetComponent<CharacterMotor>() && !Aim().followsFacing)
+        for (const Ref<Button>& button : robotFormButtons_)
+            if (PressShown(button.get())) return;
     if (--chooseCountdown_ <= 0 || !target_.object || !lastTarget_ ||
         !(target_.shoot ? Alive(*target_.object) : Waiting(*target_.object))) {
         ChooseTarget(*player);
@@ -280,8 +315,12 @@ void AutoPilot::Drive(GameObject& player, Vec3 goal, bool fight) {
     const float steer = std::clamp(turn / 35.0f, -1.0f, 1.0f);
     float throttle = fight && distance < kFireRange ? 0.0f : 1.0f;
     if (behind) throttle = -1;
-    game_.input().SetAxis("Horizontal", behind ? -steer : steer);
-    game_.input().SetAxis("Vertical", throttle);
+    if (StickShown()) {
+        game_.input().SetAxis("Horizontal", behind ? -steer : steer);
+        game_.input().SetAxis("Vertical", throttle);
+    }
+    if (player.GetComponent<DroneController>() && player.transform().position().y > kFlyingHeight)
+        Hold(kDescendButton);
     if (fight && std::fabs(turn) < kAimDegrees * 2 && distance < kShotReach) FireOnce(player);
     Unstick(player, throttle != 0);
 }
@@ -294,7 +333,7 @@ void AutoPilot::Fight(GameObject& player, GameObject& target) {
     }
     const Vec3 offset = Flat(targetPosition - player.transform().position());
     const float distance = offset.Length();
-    if (aim_.followsFacing) {
+    if (Aim().followsFacing) {
         const float turn = YawDelta(Yaw(player.transform().forward()), Yaw(offset));
         if (distance > kFireRange) {
             WalkTo(player, targetPosition, &target, 1);
@@ -306,7 +345,7 @@ void AutoPilot::Fight(GameObject& player, GameObject& target) {
         return;
     }
     // Shots that keep one world direction: stand where the target lies on that line from the muzzle.
-    const Vec3 line = aim_.fixedDirection;
+    const Vec3 line = Aim().fixedDirection;
     // The robot's first muzzle: the line must pass through one of the two, not between them.
     Vec3 muzzle = player.transform().position();
     if (const GameObject* point = game_.FindWithTag("Shoot1")) muzzle = point->transform().position();
@@ -328,19 +367,33 @@ void AutoPilot::Fight(GameObject& player, GameObject& target) {
 void AutoPilot::FireOnce(GameObject& player) {
     const double now = game_.time().time;
     if (now < nextShot_) return;
+    bool fired = false;
     for (const Ref<Button>& button : shootButtons_)
         if (PressShown(button.get())) {
-            nextShot_ = now + kShotInterval;
-            if (shotFiredAt_ < 0) {
-                shotFiredAt_ = now;
-                facingAtShot_ = Flat(player.transform().forward()).Normalized();
-                objectsBeforeShot_ = game_.objects().size();
-            }
-            return;
+            fired = true;
+            break;
         }
     // A form without a shot button of its own fires with the fire button.
-    game_.input().SetButton("Fire1", true);
+    if (!fired) fired = Hold(kFireButton);
+    if (!fired) return;
     nextShot_ = now + kShotInterval;
+    if (shotFiredAt_ < 0) {
+        shotFiredAt_ = now;
+        shotForm_ = game_.Shared<TransformationShared>().vehicleNumber;
+        facingAtShot_ = Flat(player.transform().forward()).Normalized();
+        objectsBeforeShot_ = game_.objects().size();
+    }
+}
+
+ShotAim::Form& AutoPilot::Aim() { return aim_.Of(game_.Shared<TransformationShared>().vehicleNumber); }
+
+bool AutoPilot::Hold(const char* name) {
+    for (const Ref<TouchButton>& button : holdButtons_)
+        if (button && button->button == name && Shown(&button->gameObject())) {
+            game_.input().SetButton(name, true);
+            return true;
+        }
+    return false;
 }
 
 void AutoPilot::UsePowers(GameObject& target, float distance) {
@@ -370,9 +423,10 @@ void AutoPilot::WatchShots(GameObject& player) {
         const Vec3 heading = Flat(object->transform().forward()).Normalized();
         if (heading.SqrLength() == 0) continue;
         const float dot = heading.x * facingAtShot_.x + heading.z * facingAtShot_.z;
-        aim_.followsFacing = dot > 0.97f;
-        if (!aim_.followsFacing) aim_.fixedDirection = heading;
-        ++aim_.sightings;
+        ShotAim::Form& aim = aim_.Of(shotForm_);
+        aim.followsFacing = dot > 0.97f;
+        if (!aim.followsFacing) aim.fixedDirection = heading;
+        ++aim.sightings;
         break;
     }
     shotFiredAt_ = -1;
@@ -382,7 +436,7 @@ void AutoPilot::Unstick(GameObject& player, bool wantsToMove) {
     const double now = game_.time().time;
     const Vec3 position = player.transform().position();
     if (jumpHeld_) {
-        game_.input().SetButton("Jump", false);
+        game_.input().SetButton(kJumpButton, false);
         jumpHeld_ = false;
     }
     if (!wantsToMove || (Flat(position - lastPosition_)).Length() > 0.02f) {
@@ -390,8 +444,7 @@ void AutoPilot::Unstick(GameObject& player, bool wantsToMove) {
     } else if (stuckSince_ < 0) {
         stuckSince_ = now;
     } else if (now - stuckSince_ > kStuckAfter) {
-        game_.input().SetButton("Jump", true);
-        jumpHeld_ = true;
+        jumpHeld_ = Hold(kJumpButton);
         stuckSince_ = -1;
     }
     lastPosition_ = position;

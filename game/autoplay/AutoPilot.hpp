@@ -2,8 +2,8 @@
 // The autoplay bot's hands and eyes for one mission of the mission scene. It
 // reads what the screen shows (the panels that are open, the buttons that are
 // shown, where the player, the enemies and the objectives stand, the counter
-// on the HUD) and acts only as a player can: it holds the stick's axes and
-// the fire and jump buttons, and presses shown buttons (skip, continue, the
+// on the HUD) and acts only as a player can: it moves the stick and holds
+// the fire, jump and descend buttons while they are shown, and presses shown buttons (skip, continue, the
 // attack and power buttons, revive). It never sets a counter, a health or a
 // position.
 //
@@ -20,6 +20,8 @@
 namespace ms {
 
 class Button;
+class Joystick;
+class TouchButton;
 class Game;
 class GameHandler;
 class GameObject;
@@ -60,6 +62,10 @@ private:
     Button* FindButton(const char* classAndOperation) const;
     bool Shown(const GameObject* object) const;
     bool PressShown(Button* button);
+    // Holds a named button through a shown hold button of the touch controls; false when none is shown.
+    bool Hold(const char* name);
+    bool StickShown() const;
+    ShotAim::Form& Aim();
     void Release();
     void HandleRevivePanel();
     void ChooseTarget(GameObject& player);
@@ -86,7 +92,10 @@ private:
     std::vector<Ref<Button>> dialogButtons_;  // skip, continue and the like: pressed when shown
     Ref<Button> revive_, declineRevive_;
     std::vector<Ref<Button>> shootButtons_;   // the plain shot of each form
+    std::vector<Ref<Button>> robotFormButtons_;  // back to the robot from each form
     Ref<Button> missile_, power_, blast_;
+    std::vector<Ref<TouchButton>> holdButtons_;
+    std::vector<Ref<Joystick>> sticks_;
     // Objectives the player walks into, and things to shoot that are not enemies.
     std::vector<Ref<GameObject>> walkTargets_, shootTargets_;
     Vec3 roamPoint_;
@@ -102,6 +111,7 @@ private:
     // Shots to look at once they have flown a little: the player's facing when fired.
     double shotFiredAt_ = -1;
     Vec3 facingAtShot_;
+    int shotForm_ = 0;
     std::size_t objectsBeforeShot_ = 0;
     // Stuck detection.
     Vec3 lastPosition_;

@@ -1,6 +1,7 @@
 // The bot in the shipped mission scene, playing only through the controls:
-// it wins a level, lives through a death by a revive or gives the mission up
-// when it may not revive, and says why it gives up a level it cannot win.
+// it wins a level, fights on from whatever form the player switched to, lives
+// through a death by a revive or gives the mission up when it may not revive,
+// and says why it gives up a level it cannot win.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -28,13 +29,15 @@ protected:
     AutoPilot::Outcome Play(AutoPilot& pilot, int level, int robot) {
         std::string error;
         EXPECT_TRUE(pilot.Begin(level, robot, error)) << error;
-        for (int frame = 0; frame < kMaxFrames && pilot.outcome() == AutoPilot::Outcome::Playing; ++frame) {
-            pilot.Tick();
-            t_.Frames(1);
-            pilot.Observe();
-        }
+        for (int frame = 0; frame < kMaxFrames && pilot.outcome() == AutoPilot::Outcome::Playing; ++frame)
+            Step(pilot);
         EXPECT_NE(pilot.outcome(), AutoPilot::Outcome::Playing) << "the mission never ended";
         return pilot.outcome();
+    }
+    void Step(AutoPilot& pilot) {
+        pilot.Tick();
+        t_.Frames(1);
+        pilot.Observe();
     }
     TestGame t_;
     StraightSteering steering_;
@@ -87,6 +90,31 @@ TEST_F(Bot, RevivesAfterADeathOrGivesUpWhenItMayNot) {
         EXPECT_EQ(report.revives, c.revives);
         EXPECT_EQ(report.reason, c.reason);
         EXPECT_EQ(t_.Active("@GameHandler.MF_Canvas"), c.outcome == AutoPilot::Outcome::Lost);
+    }
+}
+
+TEST_F(Bot, FightsOnFromEveryFormThePlayerSwitchesTo) {
+    // The form buttons of the robot's canvas, pressed once the briefing is closed.
+    for (const char* form : {"/Forms/Arcanvas/PlayerBtns/Robot_Button_1", "/Forms/Arcanvas/PlayerBtns/Robot_Button_2",
+                             "/Forms/Arcanvas/PlayerBtns/Robot_Button_3/UFO_Btn",
+                             "/Forms/Arcanvas/PlayerBtns/Robot_Button_3/Drone_Btn",
+                             "/Forms/Arcanvas/PlayerBtns/Robot_Button_3/Bike_Btn"}) {
+        SCOPED_TRACE(form);
+        Start(40, 1);
+        AutoPilot pilot(t_.game(), steering_, aim_, {});
+        std::string error;
+        ASSERT_TRUE(pilot.Begin(40, 1, error)) << error;
+        // The bot skips the cutscene and closes the briefing.
+        for (int frame = 0; frame < 600 && (t_.Active("@GameHandler.InstructionPanel") ||
+                                            t_.Active("@GameHandler.CutSceneCanvas"));
+             ++frame)
+            Step(pilot);
+        t_.Press(form);
+        t_.Wait(5);
+        ASSERT_NE(t_.GetShared("Transformation.vehicleNumber").AsNumber(), 0);
+        for (int frame = 0; frame < kMaxFrames && pilot.outcome() == AutoPilot::Outcome::Playing; ++frame)
+            Step(pilot);
+        EXPECT_EQ(pilot.outcome(), AutoPilot::Outcome::Won) << pilot.report().reason;
     }
 }
 
