@@ -18,6 +18,7 @@
 #include "kit/character/character_motor.hpp"
 #include "kit/character/health_status.hpp"
 #include "kit/character/shot_hit_status.hpp"
+#include "kit/minimap/mini_map.hpp"
 #include "kit/vehicles/drone_controller.hpp"
 
 namespace ms {
@@ -71,6 +72,12 @@ bool Alive(const GameObject& object) {
     if (!object.activeInHierarchy() || object.IsRemoved()) return false;
     const HealthStatus* health = object.GetComponent<HealthStatus>();
     return !health || !health->dead();
+}
+
+bool HasTrigger(const GameObject& object) {
+    for (const Collider* collider : object.GetComponents<Collider>())
+        if (collider->isTrigger && collider->enabled()) return true;
+    return false;
 }
 
 // An objective is waiting while it is shown and its trigger still takes the player.
@@ -146,12 +153,13 @@ bool AutoPilot::Begin(int level, int robot, std::string& error) {
         if (!object || object->IsAsset() || !levelRoot || !object->transform().IsChildOf(levelRoot->transform()))
             continue;
         bool marked = object->CompareTag("Enemy");
-        for (const ClassInfo* info : walkClasses)
-            if (info->FindOn(*object)) {
-                walkTargets_.emplace_back(object.get());
-                marked = true;
-                break;
-            }
+        // A trigger the mini-map points at is a place to reach, whatever script it carries.
+        bool reach = !marked && object->GetComponent<MiniMapMarker>() && HasTrigger(*object);
+        for (const ClassInfo* info : walkClasses) reach = reach || info->FindOn(*object) != nullptr;
+        if (reach) {
+            walkTargets_.emplace_back(object.get());
+            marked = true;
+        }
         for (const ClassInfo* info : shootClasses)
             if (info->FindOn(*object)) {
                 shootTargets_.emplace_back(object.get());

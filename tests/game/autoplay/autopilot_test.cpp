@@ -7,15 +7,33 @@
 #include <string>
 
 #include "engine/core/game.hpp"
+#include "engine/physics/collider.hpp"
 #include "engine/testing/harness.hpp"
 #include "game/autoplay/AutoPilot.hpp"
 #include "game/autoplay/Campaign.hpp"
 #include "game/autoplay/StraightSteering.hpp"
+#include "game/state/GameHandler.hpp"
+#include "kit/minimap/mini_map.hpp"
 
 namespace ms {
 namespace {
 
 constexpr int kMaxFrames = 60 * 400;
+
+// A level's pickup as the level scripts make them: the player walking into it
+// counts one and takes it away.
+class PickupProbe : public Behaviour {
+public:
+    void OnTriggerEnter(Collider& other) override {
+        if (taken_ || !other.gameObject().CompareTag("Player")) return;
+        taken_ = true;
+        ++game().Shared<GameHandlerShared>().NOK;
+        game().Destroy(gameObject());
+    }
+
+private:
+    bool taken_ = false;
+};
 
 class Bot : public ::testing::Test {
 protected:
@@ -116,6 +134,24 @@ TEST_F(Bot, FightsOnFromEveryFormThePlayerSwitchesTo) {
             Step(pilot);
         EXPECT_EQ(pilot.outcome(), AutoPilot::Outcome::Won) << pilot.report().reason;
     }
+}
+
+TEST_F(Bot, WalksIntoAnObjectiveTheMiniMapShows) {
+    Start(1, 0);
+    // Behind the start, nearer than the enemies: the level is won only with it counted too.
+    GameObject* level = t_.Object("/Levels/Level1");
+    ASSERT_NE(level, nullptr);
+    GameObject& pickup = t_.game().CreateObject("Pickup", &level->transform());
+    pickup.transform().SetPosition({-15, 0, -12});
+    pickup.AddComponent<BoxCollider>().isTrigger = true;
+    pickup.GetComponent<BoxCollider>()->size = {1.5f, 2, 1.5f};
+    pickup.AddComponent<MiniMapMarker>().target = &pickup;
+    pickup.AddComponent<PickupProbe>();
+    t_.SetShared("level_setting.enemies_count", Value(3.0));
+    AutoPilot pilot(t_.game(), steering_, aim_, {});
+    EXPECT_EQ(Play(pilot, 1, 0), AutoPilot::Outcome::Won) << pilot.report().reason;
+    EXPECT_FALSE(t_.Exists("/Levels/Level1/Pickup"));
+    EXPECT_EQ(pilot.report().progress, 3);
 }
 
 TEST_F(Bot, GivesUpALevelItCannotFinishAndSaysWhy) {
