@@ -35,9 +35,9 @@ demo: build
 	./build/mechshift --headless --seconds 5
 
 # Everything: the release suites with the browser tests, the suites again
-# under the sanitizers, a soak of missions under the sanitizers, the bot's
-# campaign with one robot, and each fuzz harness for TEST_FUZZ_SECONDS.
-test: test-release test-sanitize soak campaign-ci
+# under the sanitizers, the bot's campaign with one robot, a soak of missions
+# under the sanitizers, and each fuzz harness for TEST_FUZZ_SECONDS.
+test: test-release test-sanitize campaign-ci soak
 	$(MAKE) fuzz FUZZ_SECONDS=$(TEST_FUZZ_SECONDS) FUZZ_PARALLEL=5
 
 test-release: build
@@ -61,9 +61,13 @@ soak: debug
 campaign: build
 	scripts/campaign --robots $(CAMPAIGN_ROBOTS) --jobs $(CAMPAIGN_JOBS)
 
-# The campaign of one robot, as every change is checked.
+# The campaign of one robot, as every change is checked, and 1,000 missions
+# in one process whose memory must hold.
 campaign-ci: build
 	scripts/campaign --robots 0 --jobs $(CAMPAIGN_JOBS)
+	./build/bench/campaign_memory --missions 1000 > build/campaign/memory.jsonl \
+		|| { cat build/campaign/memory.jsonl; exit 1; }
+	@tail -n 1 build/campaign/memory.jsonl
 
 # The libFuzzer harnesses (clang) in build-fuzz/; fuzz/run says how they run.
 fuzz-build:
