@@ -45,14 +45,11 @@ constexpr const char* kWalkClasses[] = {"pick_meat", "keyy",       "level4rem", 
 // Targets counted when they are shot down.
 constexpr const char* kShootClasses[] = {"CarHealth_dec", "car_destroy_mission", "ambulansedetroy"};
 
-// The hold buttons of the touch controls: fire, jump, and the one on the flying forms' canvases that sinks them.
-constexpr const char* kFireButton = "Fire1";
-constexpr const char* kJumpButton = "Jump";
-constexpr const char* kDescendButton = "Descend";
 constexpr float kFlyingHeight = 1.2f;  // a flying form sinks to this to shoot at people on the ground
 
 constexpr int kChooseEveryFrames = 6;
 constexpr float kEngageRange = 30;   // an enemy this near comes before an objective
+constexpr float kCrowdRadius = 8;    // enemies this close together are worth an area power
 constexpr float kFireRange = 16;     // where the bot stops to shoot
 constexpr float kShotReach = 45;     // beyond this it does not fire
 constexpr float kAimDegrees = 7;
@@ -129,7 +126,9 @@ bool AutoPilot::Begin(int level, int robot, std::string& error) {
         if (Button* button = FindButton(operation)) robotFormButtons_.emplace_back(button);
     for (const auto& object : game_.objects()) {
         if (!object || object->IsAsset()) continue;
-        if (TouchButton* hold = object->GetComponent<TouchButton>()) holdButtons_.emplace_back(hold);
+        if (TouchButton* hold = object->GetComponent<TouchButton>())
+            for (HoldControl* control : {&fire_, &jump_, &descend_})
+                if (hold->button == control->name) control->buttons.emplace_back(hold);
         if (Joystick* stick = object->GetComponent<Joystick>()) sticks_.emplace_back(stick);
     }
     revive_ = FindButton("GameHandler.PlayerRestore");
@@ -193,9 +192,7 @@ void AutoPilot::Release() {
     Input& input = game_.input();
     input.SetAxis("Horizontal", 0);
     input.SetAxis("Vertical", 0);
-    input.SetButton(kFireButton, false);
-    input.SetButton(kJumpButton, false);
-    input.SetButton(kDescendButton, false);
+    for (const HoldControl* control : {&fire_, &jump_, &descend_}) input.SetButton(control->name, false);
 }
 
 void AutoPilot::Stick(Vec3 worldDirection, float magnitude) {
@@ -224,8 +221,9 @@ void AutoPilot::HandleRevivePanel() {
         reviveAskedAt_ = now;
         return;
     }
+    const int deaths = report_.deaths;
     report_.reason = reviveAskedAt_ >= 0 ? "the revive video was not granted"
-                                         : "died " + std::to_string(report_.deaths) + " times";
+                                         : "no revive left after " + std::to_string(deaths) + (deaths == 1 ? " death" : " deaths");
     PressShown(declineRevive_.get());
 }
 
@@ -252,7 +250,7 @@ void AutoPilot::Tick() {
     if (!player->GetComponent<CharacterMotor>() && !Aim().followsFacing)
         for (const Ref<Button>& button : robotFormButtons_)
             if (PressShown(button.get())) return;
-    if (--chooseCountdown_ <= 0 || !target_.object || !lastTarget_ ||
+    if (--chooseCountdown_ <= 0 || !target_.object ||
         !(target_.shoot ? Alive(*target_.object) : Waiting(*target_.object))) {
         ChooseTarget(*player);
         chooseCountdown_ = kChooseEveryFrames;
@@ -261,10 +259,11 @@ void AutoPilot::Tick() {
         WalkTo(*player, roamPoint_, nullptr, 1);
         return;
     }
+    GameObject& target = *target_.object;
     if (target_.shoot)
-        Fight(*player, *target_.object);
+        Fight(*player, target);
     else
-        WalkTo(*player, target_.object->transform().position(), target_.object, 1);
+        WalkTo(*player, target.transform().position(), &target, 1);
 }
 
 void AutoPilot::ChooseTarget(GameObject& player) {
@@ -292,6 +291,11 @@ void AutoPilot::ChooseTarget(GameObject& player) {
     const auto [enemy, enemyDistance] = nearest(enemies, Alive);
     const auto [objective, objectiveDistance] = nearest(walkTargets, Waiting);
     const auto [shootable, shootDistance] = nearest(shootTargets, Alive);
+    crowd_ = 0;
+    if (enemy)
+        for (GameObject* other : enemies)
+            if (Alive(*other) && Flat(other->transform().position() - enemy->transform().position()).Length() < kCrowdRadius)
+                ++crowd_;
     if (enemy && (enemyDistance < kEngageRange || !objective))
         target_ = {enemy, true};
     else if (objective)
@@ -300,7 +304,6 @@ void AutoPilot::ChooseTarget(GameObject& player) {
         target_ = {shootable, true};
     else
         target_ = {};
-    lastTarget_ = target_.object;
 }
 
 void AutoPilot::WalkTo(GameObject& player, Vec3 goal, const GameObject* goalObject, float speed) {
@@ -328,7 +331,7 @@ void AutoPilot::Drive(GameObject& player, Vec3 goal, bool fight) {
         game_.input().SetAxis("Vertical", throttle);
     }
     if (player.GetComponent<DroneController>() && player.transform().position().y > kFlyingHeight)
-        Hold(kDescendButton);
+        Hold(descend_);
     if (fight && std::fabs(turn) < kAimDegrees * 2 && distance < kShotReach) FireOnce(player);
     Unstick(player, throttle != 0);
 }
@@ -382,7 +385,7 @@ void AutoPilot::FireOnce(GameObject& player) {
             break;
         }
     // A form without a shot button of its own fires with the fire button.
-    if (!fired) fired = Hold(kFireButton);
+    if (!fired) fired = Hold(fire_);
     if (!fired) return;
     nextShot_ = now + kShotInterval;
     if (shotFiredAt_ < 0) {
@@ -395,10 +398,10 @@ void AutoPilot::FireOnce(GameObject& player) {
 
 ShotAim::Form& AutoPilot::Aim() { return aim_.Of(game_.Shared<TransformationShared>().vehicleNumber); }
 
-bool AutoPilot::Hold(const char* name) {
-    for (const Ref<TouchButton>& button : holdButtons_)
-        if (button && button->button == name && Shown(&button->gameObject())) {
-            game_.input().SetButton(name, true);
+bool AutoPilot::Hold(const HoldControl& control) {
+    for (const Ref<TouchButton>& button : control.buttons)
+        if (button && Shown(&button->gameObject())) {
+            game_.input().SetButton(control.name, true);
             return true;
         }
     return false;
@@ -407,12 +410,9 @@ bool AutoPilot::Hold(const char* name) {
 void AutoPilot::UsePowers(GameObject& target, float distance) {
     const double now = game_.time().time;
     if (now < nextPower_ || !target.CompareTag("Enemy") || distance > kFireRange) return;
-    int near = 0;
-    for (GameObject* enemy : game_.FindGameObjectsWithTag("Enemy"))
-        if (Alive(*enemy) && (Flat(enemy->transform().position() - target.transform().position())).Length() < 8)
-            ++near;
-    // The charge buttons are hidden while their charge is spent.
-    if ((near >= 2 && PressShown(power_.get())) || PressShown(missile_.get()) || (near >= 2 && PressShown(blast_.get()))) {
+    // The charge buttons are hidden while their charge is spent; the area powers wait for a crowd.
+    const bool crowd = crowd_ >= 2;
+    if ((crowd && PressShown(power_.get())) || PressShown(missile_.get()) || (crowd && PressShown(blast_.get()))) {
         nextPower_ = now + kPowerInterval;
         ++report_.powers;
     }
@@ -444,7 +444,7 @@ void AutoPilot::Unstick(GameObject& player, bool wantsToMove) {
     const double now = game_.time().time;
     const Vec3 position = player.transform().position();
     if (jumpHeld_) {
-        game_.input().SetButton(kJumpButton, false);
+        game_.input().SetButton(jump_.name, false);
         jumpHeld_ = false;
     }
     if (!wantsToMove || (Flat(position - lastPosition_)).Length() > 0.02f) {
@@ -452,7 +452,7 @@ void AutoPilot::Unstick(GameObject& player, bool wantsToMove) {
     } else if (stuckSince_ < 0) {
         stuckSince_ = now;
     } else if (now - stuckSince_ > kStuckAfter) {
-        jumpHeld_ = Hold(kJumpButton);
+        jumpHeld_ = Hold(jump_);
         stuckSince_ = -1;
     }
     lastPosition_ = position;
@@ -486,8 +486,8 @@ void AutoPilot::Observe() {
         Finish(Outcome::GaveUp, "no victory after " + std::to_string(static_cast<int>(limits_.giveUpSeconds)) + " s");
     } else if (now - lastProgressTime_ > limits_.stuckSeconds) {
         std::string what = "nothing left to find";
-        if (target_.object)
-            what = std::string(target_.shoot ? "could not bring down " : "could not reach ") + target_.object->Path();
+        if (const GameObject* target = target_.object.get())
+            what = std::string(target_.shoot ? "could not bring down " : "could not reach ") + target->Path();
         Finish(Outcome::GaveUp, "no progress for " + std::to_string(static_cast<int>(limits_.stuckSeconds)) +
                                     " s: " + what);
     }

@@ -55,15 +55,20 @@ public:
 
 private:
     struct Target {
-        GameObject* object = nullptr;
+        Ref<GameObject> object;
         bool shoot = false;  // fight it; else walk into it
     };
 
     Button* FindButton(const char* classAndOperation) const;
     bool Shown(const GameObject* object) const;
     bool PressShown(Button* button);
-    // Holds a named button through a shown hold button of the touch controls; false when none is shown.
-    bool Hold(const char* name);
+    // A named button of the touch controls and the hold buttons that give it.
+    struct HoldControl {
+        const char* name;
+        std::vector<Ref<TouchButton>> buttons;
+    };
+    // Holds the button through one of its hold buttons that is shown; false when none is.
+    bool Hold(const HoldControl& control);
     bool StickShown() const;
     ShotAim::Form& Aim();
     void Release();
@@ -94,15 +99,16 @@ private:
     std::vector<Ref<Button>> shootButtons_;   // the plain shot of each form
     std::vector<Ref<Button>> robotFormButtons_;  // back to the robot from each form
     Ref<Button> missile_, power_, blast_;
-    std::vector<Ref<TouchButton>> holdButtons_;
+    // Fire, jump, and the flying forms' button that sinks them.
+    HoldControl fire_{"Fire1", {}}, jump_{"Jump", {}}, descend_{"Descend", {}};
     std::vector<Ref<Joystick>> sticks_;
     // Objectives the player walks into, and things to shoot that are not enemies.
     std::vector<Ref<GameObject>> walkTargets_, shootTargets_;
     Vec3 roamPoint_;
 
     Target target_;
-    Ref<GameObject> lastTarget_;
     int chooseCountdown_ = 0;
+    int crowd_ = 0;  // alive enemies near the target, the target included
     double startTime_ = 0;
     double lastProgressTime_ = 0;
     int lastProgress_ = 0;

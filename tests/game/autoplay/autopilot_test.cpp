@@ -93,7 +93,7 @@ TEST_F(Bot, RevivesAfterADeathOrGivesUpWhenItMayNot) {
         const char* reason;
     };
     for (const Case& c : {Case{1, AutoPilot::Outcome::Won, 1, ""},
-                          Case{0, AutoPilot::Outcome::Lost, 0, "died 1 times"}}) {
+                          Case{0, AutoPilot::Outcome::Lost, 0, "no revive left after 1 death"}}) {
         SCOPED_TRACE(c.maxRevives);
         Start(1, 0);
         // The test weakens the robot and brings a soldier close; the bot only plays.

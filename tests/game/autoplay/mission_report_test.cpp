@@ -88,10 +88,10 @@ TEST(CampaignTable, ShowsEachMissionAndTheTotals) {
     lost.wallSeconds = 0.25;
     lost.deaths = 4;
     lost.revives = 3;
-    lost.reason = "died 4 times";
+    lost.reason = "no revive left after 4 deaths";
     const std::string table = CampaignSummary({won, lost});
     EXPECT_NE(table.find("won"), std::string::npos);
-    EXPECT_NE(table.find("died 4 times"), std::string::npos);
+    EXPECT_NE(table.find("no revive left after 4 deaths"), std::string::npos);
     EXPECT_NE(table.find("won 1 of 2 missions; 4 deaths, 3 revives, 200 coins; 120 s of play in 0.3 s (400x real time)"),
               std::string::npos)
         << table;
