@@ -43,7 +43,17 @@ constexpr const char* kWalkClasses[] = {"pick_meat", "keyy",       "level4rem", 
                                         "missinstate", "addEnemy", "Add_Enemy1", "offthis",       "mapbox",
                                         "keycatch",  "cube_testing", "mission_portal", "mission_portalNew"};
 // Targets counted when they are shot down.
-constexpr const char* kShootClasses[] = {"CarHealth_dec", "car_destroy_mission", "ambulansedetroy"};
+constexpr const char* kShootClasses[] = {"CarHealth_dec", "car_destroy_mission", "ambulansedetroy", "Shop_blaster"};
+// Pickups worth a detour: bonus coins count toward the objective, coins pay,
+// and a health pickup heals a hurt robot.
+constexpr const char* kBonusCoinTag = "bonusCoins";
+constexpr const char* kCoinTag = "coins";
+constexpr const char* kHealthClass = "heathPlus";
+constexpr float kPickupDetour = 12;   // a coin this near is taken when no enemy is near
+constexpr float kHealthDetour = 40;
+constexpr int kHurt = 60;             // health below which the bot goes for a health pickup
+constexpr float kReached = 1.2f;      // a pickup this near that stays is not one
+constexpr double kReachedSeconds = 3;
 
 constexpr float kFlyingHeight = 1.2f;  // a flying form sinks to this to shoot at people on the ground
 
@@ -142,6 +152,7 @@ bool AutoPilot::Begin(int level, int robot, std::string& error) {
     std::vector<const ClassInfo*> walkClasses, shootClasses;
     for (const char* name : kWalkClasses)
         if (const ClassInfo* info = registry.FindClass(name)) walkClasses.push_back(info);
+    const ClassInfo* healthClass = registry.FindClass(kHealthClass);
     for (const char* name : kShootClasses)
         if (const ClassInfo* info = registry.FindClass(name)) shootClasses.push_back(info);
     const GameObject* levelRoot =
@@ -151,6 +162,7 @@ bool AutoPilot::Begin(int level, int robot, std::string& error) {
     for (const auto& object : game_.objects()) {
         if (!object || object->IsAsset() || !levelRoot || !object->transform().IsChildOf(levelRoot->transform()))
             continue;
+        if (healthClass && healthClass->FindOn(*object)) healthPickups_.emplace_back(object.get());
         bool marked = object->CompareTag("Enemy");
         // A trigger the mini-map points at is a place to reach, whatever script it carries.
         bool reach = !marked && object->GetComponent<MiniMapMarker>() && HasTrigger(*object);
@@ -260,6 +272,7 @@ void AutoPilot::Tick() {
         return;
     }
     GameObject& target = *target_.object;
+    if (!target_.shoot) NoteReached(*player, target);
     if (target_.shoot)
         Fight(*player, target);
     else
@@ -288,15 +301,28 @@ void AutoPilot::ChooseTarget(GameObject& player) {
         if (ref) walkTargets.push_back(ref.get());
     for (const Ref<GameObject>& ref : shootTargets_)
         if (ref) shootTargets.push_back(ref.get());
+    for (GameObject* bonus : game_.FindGameObjectsWithTag(kBonusCoinTag)) walkTargets.push_back(bonus);
+    std::vector<GameObject*> healthPickups;
+    for (const Ref<GameObject>& ref : healthPickups_)
+        if (ref) healthPickups.push_back(ref.get());
+    auto reachable = [this](const GameObject& object) { return Waiting(object) && !Ignored(object); };
     const auto [enemy, enemyDistance] = nearest(enemies, Alive);
-    const auto [objective, objectiveDistance] = nearest(walkTargets, Waiting);
+    const auto [objective, objectiveDistance] = nearest(walkTargets, reachable);
     const auto [shootable, shootDistance] = nearest(shootTargets, Alive);
+    const auto [coin, coinDistance] = nearest(game_.FindGameObjectsWithTag(kCoinTag), reachable);
+    const auto [health, healthDistance] = nearest(healthPickups, reachable);
+    const HealthStatus* own = player.GetComponent<HealthStatus>();
+    const bool enemyNear = enemy && enemyDistance < kEngageRange;
     crowd_ = 0;
     if (enemy)
         for (GameObject* other : enemies)
             if (Alive(*other) && Flat(other->transform().position() - enemy->transform().position()).Length() < kCrowdRadius)
                 ++crowd_;
-    if (enemy && (enemyDistance < kEngageRange || !objective))
+    if (health && own && own->health < kHurt && healthDistance < kHealthDetour)
+        target_ = {health, false};
+    else if (coin && !enemyNear && coinDistance < kPickupDetour)
+        target_ = {coin, false};
+    else if (enemy && (enemyNear || !objective))
         target_ = {enemy, true};
     else if (objective)
         target_ = {objective, false};
@@ -304,6 +330,26 @@ void AutoPilot::ChooseTarget(GameObject& player) {
         target_ = {shootable, true};
     else
         target_ = {};
+}
+
+bool AutoPilot::Ignored(const GameObject& object) const {
+    for (const Ref<GameObject>& ref : ignored_)
+        if (ref.get() == &object) return true;
+    return false;
+}
+
+void AutoPilot::NoteReached(const GameObject& player, GameObject& target) {
+    const double now = game_.time().time;
+    const bool there = Flat(target.transform().position() - player.transform().position()).Length() < kReached;
+    if (!there || reached_.get() != &target) {
+        reached_ = there ? &target : nullptr;
+        reachedAt_ = now;
+    } else if (now - reachedAt_ > kReachedSeconds) {
+        // Walked into and still there: nothing takes it (or not from this form).
+        ignored_.emplace_back(&target);
+        reached_ = nullptr;
+        chooseCountdown_ = 0;
+    }
 }
 
 void AutoPilot::WalkTo(GameObject& player, Vec3 goal, const GameObject* goalObject, float speed) {

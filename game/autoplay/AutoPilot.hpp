@@ -74,6 +74,9 @@ private:
     void Release();
     void HandleRevivePanel();
     void ChooseTarget(GameObject& player);
+    bool Ignored(const GameObject& object) const;
+    // Gives up on a pickup the player has stood in for a while without taking it.
+    void NoteReached(const GameObject& player, GameObject& target);
     void Fight(GameObject& player, GameObject& target);
     void WalkTo(GameObject& player, Vec3 goal, const GameObject* goalObject, float speed);
     void Drive(GameObject& player, Vec3 goal, bool fight);
@@ -103,7 +106,10 @@ private:
     HoldControl fire_{"Fire1", {}}, jump_{"Jump", {}}, descend_{"Descend", {}};
     std::vector<Ref<Joystick>> sticks_;
     // Objectives the player walks into, and things to shoot that are not enemies.
-    std::vector<Ref<GameObject>> walkTargets_, shootTargets_;
+    std::vector<Ref<GameObject>> walkTargets_, shootTargets_, healthPickups_;
+    std::vector<Ref<GameObject>> ignored_;
+    Ref<GameObject> reached_;
+    double reachedAt_ = 0;
     Vec3 roamPoint_;
 
     Target target_;

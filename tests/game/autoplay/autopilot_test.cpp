@@ -4,6 +4,7 @@
 // and says why it gives up a level it cannot win.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "engine/core/game.hpp"
@@ -136,22 +137,34 @@ TEST_F(Bot, FightsOnFromEveryFormThePlayerSwitchesTo) {
     }
 }
 
-TEST_F(Bot, WalksIntoAnObjectiveTheMiniMapShows) {
-    Start(1, 0);
-    // Behind the start, nearer than the enemies: the level is won only with it counted too.
-    GameObject* level = t_.Object("/Levels/Level1");
-    ASSERT_NE(level, nullptr);
-    GameObject& pickup = t_.game().CreateObject("Pickup", &level->transform());
-    pickup.transform().SetPosition({-15, 0, -12});
-    pickup.AddComponent<BoxCollider>().isTrigger = true;
-    pickup.GetComponent<BoxCollider>()->size = {1.5f, 2, 1.5f};
-    pickup.AddComponent<MiniMapMarker>().target = &pickup;
-    pickup.AddComponent<PickupProbe>();
-    t_.SetShared("level_setting.enemies_count", Value(3.0));
-    AutoPilot pilot(t_.game(), steering_, aim_, {});
-    EXPECT_EQ(Play(pilot, 1, 0), AutoPilot::Outcome::Won) << pilot.report().reason;
-    EXPECT_FALSE(t_.Exists("/Levels/Level1/Pickup"));
-    EXPECT_EQ(pilot.report().progress, 3);
+TEST_F(Bot, WalksIntoAnObjectiveTheMiniMapShowsAndLeavesOneThatStays) {
+    struct Case {
+        const char* what;
+        bool counts;  // the level's script takes it and counts it
+        int target;
+    };
+    for (const Case& c : {Case{"a pickup that counts", true, 3}, Case{"a marker nothing takes", false, 2}}) {
+        SCOPED_TRACE(c.what);
+        Start(1, 0);
+        // Behind the start, nearer than the enemies.
+        GameObject* level = t_.Object("/Levels/Level1");
+        ASSERT_NE(level, nullptr);
+        GameObject& pickup = t_.game().CreateObject("Pickup", &level->transform());
+        pickup.transform().SetPosition({-15, 0, -12});
+        pickup.AddComponent<BoxCollider>().isTrigger = true;
+        pickup.GetComponent<BoxCollider>()->size = {1.5f, 2, 1.5f};
+        pickup.AddComponent<MiniMapMarker>().target = &pickup;
+        if (c.counts) pickup.AddComponent<PickupProbe>();
+        t_.SetShared("level_setting.enemies_count", Value(static_cast<double>(c.target)));
+        AutoPilot pilot(t_.game(), steering_, aim_, {});
+        EXPECT_EQ(Play(pilot, 1, 0), AutoPilot::Outcome::Won) << pilot.report().reason;
+        EXPECT_EQ(t_.Exists("/Levels/Level1/Pickup"), !c.counts);
+        EXPECT_EQ(pilot.report().progress, c.target);
+        if (!c.counts) {
+            const Vec3 robot = t_.Pos("@GameHandler.Player");
+            EXPECT_GT(std::hypot(robot.x + 15, robot.z + 12), 5) << "it went on to the enemies";
+        }
+    }
 }
 
 TEST_F(Bot, GivesUpALevelItCannotFinishAndSaysWhy) {
