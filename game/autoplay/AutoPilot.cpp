@@ -31,9 +31,11 @@ namespace {
 constexpr const char* kDialogOperations[] = {"GameHandler.SkipCutScene", "GameHandler.Continue",
                                              "level5condition.play"};
 // The plain shot of each form.
-constexpr const char* kShootOperations[] = {"Transformation.shooting", "Transformation.Car_shooting",
+constexpr const char* kShootOperations[] = {"Transformation.shooting",      "Transformation.Car_shooting",
                                             "Transformation.tank_shooting", "Transformation.bike_shooting",
-                                            "Attacks.UFO_shoot", "Attacks.Drone_shoot"};
+                                            "Attacks.Robot_shoot",          "Attacks.UFO_shoot",
+                                            "Attacks.Drone_shoot",          "Attacks.Heli_shoot",
+                                            "Attacks.Dino_shoot",           "Attacks.Dino_shoot2"};
 // The buttons that turn a vehicle or flying form back into the robot.
 constexpr const char* kRobotFormOperations[] = {"Transformation.car_robot", "Transformation.tank_robot",
                                                 "Transformation.UFO_Robot", "Transformation.Jet_Robot",
