@@ -104,17 +104,14 @@ AutoPilot::AutoPilot(Game& game, Steering& steering, ShotAim& aim, Limits limits
 
 AutoPilot::~AutoPilot() { Release(); }
 
-Button* AutoPilot::FindButton(const char* classAndOperation) const {
+Button* AutoPilot::FindButton(const std::vector<Button*>& buttons, const char* classAndOperation) {
     const std::string_view wanted = classAndOperation;
-    for (const auto& object : game_.objects()) {
-        if (!object || object->IsAsset()) continue;
-        if (Button* button = object->GetComponent<Button>())
-            for (const ClickBinding& binding : button->onClick)
-                if (wanted.size() == binding.className.size() + 1 + binding.operation.size() &&
-                    wanted.substr(0, binding.className.size()) == binding.className &&
-                    wanted.substr(binding.className.size() + 1) == binding.operation)
-                    return button;
-    }
+    for (Button* button : buttons)
+        for (const ClickBinding& binding : button->onClick)
+            if (wanted.size() == binding.className.size() + 1 + binding.operation.size() &&
+                wanted.substr(0, binding.className.size()) == binding.className &&
+                wanted.substr(binding.className.size() + 1) == binding.operation)
+                return button;
     return nullptr;
 }
 
@@ -130,24 +127,27 @@ bool AutoPilot::Begin(int level, int robot, std::string& error) {
     }
     handler_ = handler;
     robot_ = handler->Player;
-    for (const char* operation : kDialogOperations)
-        if (Button* button = FindButton(operation)) dialogButtons_.emplace_back(button);
-    for (const char* operation : kShootOperations)
-        if (Button* button = FindButton(operation)) shootButtons_.emplace_back(button);
-    for (const char* operation : kRobotFormOperations)
-        if (Button* button = FindButton(operation)) robotFormButtons_.emplace_back(button);
+    // The controls, once: buttons by what they do, hold buttons by the button they hold.
+    std::vector<Button*> buttons;
     for (const auto& object : game_.objects()) {
         if (!object || object->IsAsset()) continue;
+        if (Button* button = object->GetComponent<Button>()) buttons.push_back(button);
         if (TouchButton* hold = object->GetComponent<TouchButton>())
             for (HoldControl* control : {&fire_, &jump_, &descend_})
                 if (hold->button == control->name) control->buttons.emplace_back(hold);
         if (Joystick* stick = object->GetComponent<Joystick>()) sticks_.emplace_back(stick);
     }
-    revive_ = FindButton("GameHandler.PlayerRestore");
-    declineRevive_ = FindButton("GameHandler.CancelRestore");
-    missile_ = FindButton("Attacks.specialattack");
-    power_ = FindButton("Attacks.Power1");
-    blast_ = FindButton("Attacks.power2");
+    for (const char* operation : kDialogOperations)
+        if (Button* button = FindButton(buttons, operation)) dialogButtons_.emplace_back(button);
+    for (const char* operation : kShootOperations)
+        if (Button* button = FindButton(buttons, operation)) shootButtons_.emplace_back(button);
+    for (const char* operation : kRobotFormOperations)
+        if (Button* button = FindButton(buttons, operation)) robotFormButtons_.emplace_back(button);
+    revive_ = FindButton(buttons, "GameHandler.PlayerRestore");
+    declineRevive_ = FindButton(buttons, "GameHandler.CancelRestore");
+    missile_ = FindButton(buttons, "Attacks.specialattack");
+    power_ = FindButton(buttons, "Attacks.Power1");
+    blast_ = FindButton(buttons, "Attacks.power2");
 
     // The level's objectives, by the scripts they carry (only those the game has).
     const Registry& registry = Registry::Instance();

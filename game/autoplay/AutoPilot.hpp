@@ -43,7 +43,8 @@ public:
 
     // At the start of the mission scene (its Start has run): finds the
     // controller, the buttons by what they do, and the level's objectives.
-    // False with `error` set when the scene is not a mission.
+    // False with `error` set when the scene is not a mission. Once per pilot:
+    // each mission gets a pilot of its own.
     bool Begin(int level, int robot, std::string& error);
     void Tick();
     void Observe();
@@ -59,7 +60,8 @@ private:
         bool shoot = false;  // fight it; else walk into it
     };
 
-    Button* FindButton(const char* classAndOperation) const;
+    // The first of the buttons bound to "Class.Operation".
+    static Button* FindButton(const std::vector<Button*>& buttons, const char* classAndOperation);
     bool Shown(const GameObject* object) const;
     bool PressShown(Button* button);
     // A named button of the touch controls and the hold buttons that give it.
