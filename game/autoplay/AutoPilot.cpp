@@ -69,6 +69,14 @@ constexpr float kTurnStick = 0.12f;  // just past the stick's dead zone: turns o
 constexpr double kShotInterval = 0.15;   // a quick player's taps
 constexpr double kPowerInterval = 3;
 constexpr float kMuzzleTolerance = 0.3f;  // how far off the line a fixed-direction shot may start
+// Attack runs of a vehicle with fixed-direction shots: metres from the target
+// where a run starts and ends, how far off the line and how far turned from it
+// a run may begin, and how far ahead it steers along the line.
+constexpr float kRunStart = 24;
+constexpr float kRunEnd = 5;
+constexpr float kRunWidth = 2.5f;
+constexpr float kRunHeading = 25;
+constexpr float kRunLead = 6;
 constexpr double kStuckAfter = 1.0;
 
 Vec3 Flat(Vec3 v) { return {v.x, 0, v.z}; }
@@ -387,7 +395,10 @@ void AutoPilot::Drive(GameObject& player, Vec3 goal, bool fight) {
 void AutoPilot::Fight(GameObject& player, GameObject& target) {
     const Vec3 targetPosition = target.transform().position();
     if (!player.GetComponent<CharacterMotor>()) {
-        Drive(player, targetPosition, true);
+        if (Aim().followsFacing)
+            Drive(player, targetPosition, true);
+        else
+            AttackRun(player, targetPosition);
         return;
     }
     const Vec3 offset = Flat(targetPosition - player.transform().position());
@@ -405,9 +416,8 @@ void AutoPilot::Fight(GameObject& player, GameObject& target) {
     }
     // Shots that keep one world direction: stand where the target lies on that line from the muzzle.
     const Vec3 line = Aim().fixedDirection;
-    // The robot's first muzzle: the line must pass through one of the two, not between them.
-    Vec3 muzzle = player.transform().position();
-    if (const GameObject* point = game_.FindWithTag("Shoot1")) muzzle = point->transform().position();
+    // Through the muzzle a shot was seen to start from, not between two muzzles.
+    const Vec3 muzzle = Muzzle(player);
     const Vec3 fromMuzzle = Flat(targetPosition - muzzle);
     const float along = fromMuzzle.x * line.x + fromMuzzle.z * line.z;
     const Vec3 across = fromMuzzle - line * along;
@@ -421,6 +431,39 @@ void AutoPilot::Fight(GameObject& player, GameObject& target) {
     if (across.Length() < kMuzzleTolerance + 0.15f && along > 0.5f && along < kShotReach) FireOnce(player);
     // The powers go where the robot faces, whatever the plain shots do.
     if (std::fabs(YawDelta(Yaw(player.transform().forward()), Yaw(offset))) < kAimDegrees) UsePowers(target, distance);
+}
+
+Vec3 AutoPilot::Muzzle(const GameObject& player) {
+    const ShotAim::Form& aim = Aim();
+    const Transform& body = player.transform();
+    return aim.muzzleKnown ? body.position() + body.rotation() * aim.muzzle : body.position();
+}
+
+void AutoPilot::AttackRun(GameObject& player, Vec3 targetPosition) {
+    // A vehicle whose shots keep one world direction drives runs along that
+    // direction at the target, firing while the muzzle's line passes through it;
+    // between runs it drives round to where the next run starts.
+    const Vec3 line = Aim().fixedDirection;
+    const Vec3 position = player.transform().position();
+    const Vec3 muzzleOffset = Flat(Muzzle(player) - position);
+    const Vec3 fromMuzzle = Flat(targetPosition - position - muzzleOffset);
+    const float along = fromMuzzle.x * line.x + fromMuzzle.z * line.z;
+    const Vec3 across = fromMuzzle - line * along;
+    const float heading = std::fabs(YawDelta(Yaw(player.transform().forward()), Yaw(line)));
+    if (attackRun_ && (along < kRunEnd || across.Length() > kRunWidth * 2)) attackRun_ = false;
+    if (!attackRun_ && along > kRunEnd * 2 && along < kShotReach && across.Length() < kRunWidth &&
+        heading < kRunHeading)
+        attackRun_ = true;
+    Vec3 goal;
+    if (attackRun_) {
+        goal = position + across + line * kRunLead;
+    } else {
+        const Vec3 start = position + across + line * (along - kRunStart);
+        // At the start, head on along the line so that the run can begin.
+        goal = Flat(start - position).Length() < kRunStart * 0.25f ? start + line * kRunStart : start;
+    }
+    Drive(player, goal, false);
+    if (attackRun_ && across.Length() < kMuzzleTolerance + 0.15f) FireOnce(player);
 }
 
 void AutoPilot::FireOnce(GameObject& player) {
@@ -440,6 +483,8 @@ void AutoPilot::FireOnce(GameObject& player) {
         shotFiredAt_ = now;
         shotForm_ = game_.Shared<TransformationShared>().vehicleNumber;
         facingAtShot_ = Flat(player.transform().forward()).Normalized();
+        positionAtShot_ = player.transform().position();
+        rotationAtShot_ = player.transform().rotation();
         objectsBeforeShot_ = game_.objects().size();
     }
 }
@@ -482,6 +527,10 @@ void AutoPilot::WatchShots(GameObject& player) {
         ShotAim::Form& aim = aim_.Of(shotForm_);
         aim.followsFacing = dot > 0.97f;
         if (!aim.followsFacing) aim.fixedDirection = heading;
+        // Where it started, in the shooter's own space: back along its flight.
+        const Vec3 start = object->transform().position() - object->transform().forward() * (shot->speed * shot->age());
+        aim.muzzle = rotationAtShot_.Inverse() * (start - positionAtShot_);
+        aim.muzzleKnown = true;
         ++aim.sightings;
         break;
     }

@@ -82,6 +82,9 @@ private:
     void Fight(GameObject& player, GameObject& target);
     void WalkTo(GameObject& player, Vec3 goal, const GameObject* goalObject, float speed);
     void Drive(GameObject& player, Vec3 goal, bool fight);
+    void AttackRun(GameObject& player, Vec3 targetPosition);
+    // Where the current form's plain shot starts, as seen; the player's position until then.
+    Vec3 Muzzle(const GameObject& player);
     void Stick(Vec3 worldDirection, float magnitude);
     void FireOnce(GameObject& player);
     void UsePowers(GameObject& target, float distance);
@@ -124,7 +127,9 @@ private:
     double nextShot_ = 0, nextPower_ = 0;
     // Shots to look at once they have flown a little: the player's facing when fired.
     double shotFiredAt_ = -1;
-    Vec3 facingAtShot_;
+    Vec3 facingAtShot_, positionAtShot_;
+    Quat rotationAtShot_;
+    bool attackRun_ = false;
     int shotForm_ = 0;
     std::size_t objectsBeforeShot_ = 0;
     // Stuck detection.

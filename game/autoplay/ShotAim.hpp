@@ -13,6 +13,8 @@ struct ShotAim {
     struct Form {
         bool followsFacing = true;
         Vec3 fixedDirection{0, 0, 1};
+        Vec3 muzzle;  // where a shot started, in the shooter's own space
+        bool muzzleKnown = false;
         int sightings = 0;
     };
     static constexpr int kForms = 10;  // form numbers 0 (robot) to 9

@@ -137,6 +137,30 @@ TEST_F(Bot, FightsOnFromEveryFormThePlayerSwitchesTo) {
     }
 }
 
+TEST_F(Bot, FightsFromAVehicleTheLevelKeepsItIn) {
+    Start(20, 3);
+    AutoPilot pilot(t_.game(), steering_, aim_, {});
+    std::string error;
+    ASSERT_TRUE(pilot.Begin(20, 3, error)) << error;
+    for (int frame = 0; frame < 600 && (t_.Active("@GameHandler.InstructionPanel") ||
+                                        t_.Active("@GameHandler.CutSceneCanvas"));
+         ++frame)
+        Step(pilot);
+    // Into the tank, with no way back to the robot, as on a tank level.
+    t_.Press("/Forms/Arcanvas/PlayerBtns/Robot_Button_2");
+    t_.Wait(5);
+    t_.Object("/Forms/Carcanvas/tank_Btns/Robot")->SetActive(false);
+    for (int frame = 0; frame < kMaxFrames && pilot.outcome() == AutoPilot::Outcome::Playing &&
+                        t_.GetShared("GameHandler.NOK").AsNumber() < 3;
+         ++frame)
+        Step(pilot);
+    EXPECT_EQ(t_.GetShared("GameHandler.NOK").AsNumber(), 3);
+    // A tank that died would have been removed: these came from it.
+    ASSERT_EQ(t_.Tagged("Player").size(), 1u);
+    EXPECT_EQ(t_.Tagged("Player")[0].path, "/Tank_3");
+    EXPECT_EQ(pilot.report().deaths, 0);
+}
+
 TEST_F(Bot, WalksIntoAnObjectiveTheMiniMapShowsAndLeavesOneThatStays) {
     struct Case {
         const char* what;
