@@ -58,7 +58,8 @@ int main(int argc, char** argv) {
         ->capture_default_str();
     std::string autoplay;
     int robot = 0;
-    app.add_option("--autoplay", autoplay, "Let the bot play these levels (7, 1-40, 1,3,10-12): in a window, --headless or --offscreen");
+    app.add_option("--autoplay", autoplay,
+                   "Let the bot play these levels (7, 1-40, 1,3,10-12): in a window, --headless or --offscreen");
     app.add_option("--robot", robot, "The robot the bot plays with (--autoplay)")->capture_default_str();
     app.get_option("--headless")->excludes(app.get_option("--offscreen"));
     app.get_option("--autoplay")->excludes(app.get_option("--script"));

@@ -244,8 +244,9 @@ void AutoPilot::HandleRevivePanel() {
         return;
     }
     const int deaths = report_.deaths;
-    report_.reason = reviveAskedAt_ >= 0 ? "the revive video was not granted"
-                                         : "no revive left after " + std::to_string(deaths) + (deaths == 1 ? " death" : " deaths");
+    report_.reason = reviveAskedAt_ >= 0
+                         ? "the revive video was not granted"
+                         : "no revive left after " + std::to_string(deaths) + (deaths == 1 ? " death" : " deaths");
     PressShown(declineRevive_.get());
 }
 
@@ -325,9 +326,10 @@ void AutoPilot::ChooseTarget(GameObject& player) {
     const bool enemyNear = enemy && enemyDistance < kEngageRange;
     crowd_ = 0;
     if (enemy)
-        for (GameObject* other : enemies)
-            if (Alive(*other) && Flat(other->transform().position() - enemy->transform().position()).Length() < kCrowdRadius)
-                ++crowd_;
+        for (GameObject* other : enemies) {
+            const float apart = Flat(other->transform().position() - enemy->transform().position()).Length();
+            if (Alive(*other) && apart < kCrowdRadius) ++crowd_;
+        }
     if (health && own && own->health < kHurt && healthDistance < kHealthDetour)
         target_ = {health, false};
     else if (coin && !enemyNear && coinDistance < kPickupDetour)

@@ -75,7 +75,8 @@ std::string CampaignSummary(const std::vector<MissionReport>& missions) {
     }
     char total[200];
     std::snprintf(total, sizeof total,
-                  "won %d of %d missions; %d deaths, %d revives, %d coins; %.0f s of play in %.1f s (%.0fx real time)\n",
+                  "won %d of %d missions; %d deaths, %d revives, %d coins; "
+                  "%.0f s of play in %.1f s (%.0fx real time)\n",
                   won, static_cast<int>(missions.size()), deaths, revives, coins, gameSeconds, wallSeconds,
                   wallSeconds > 0 ? gameSeconds / wallSeconds : 0.0);
     return out + total;

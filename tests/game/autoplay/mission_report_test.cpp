@@ -92,7 +92,8 @@ TEST(CampaignTable, ShowsEachMissionAndTheTotals) {
     const std::string table = CampaignSummary({won, lost});
     EXPECT_NE(table.find("won"), std::string::npos);
     EXPECT_NE(table.find("no revive left after 4 deaths"), std::string::npos);
-    EXPECT_NE(table.find("won 1 of 2 missions; 4 deaths, 3 revives, 200 coins; 120 s of play in 0.3 s (400x real time)"),
+    EXPECT_NE(table.find("won 1 of 2 missions; 4 deaths, 3 revives, 200 coins; "
+                         "120 s of play in 0.3 s (400x real time)"),
               std::string::npos)
         << table;
 }
