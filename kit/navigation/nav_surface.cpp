@@ -14,10 +14,17 @@ namespace ms {
 
 namespace {
 
+// Active below `root`: while the root switches on, its children's hierarchy flags may not be set yet.
+bool ActiveBelow(const GameObject& o, const GameObject& root) {
+    for (const Transform* t = &o.transform(); t && t != &root.transform(); t = t->parent())
+        if (!t->gameObject().activeSelf()) return false;
+    return true;
+}
+
 void AddBoxes(const GameObject& root, std::vector<NavBox>& boxes) {
-    for (BoxCollider* box : root.GetComponentsInChildren<BoxCollider>()) {
+    for (BoxCollider* box : root.GetComponentsInChildren<BoxCollider>(true)) {
         const GameObject& o = box->gameObject();
-        if (box->isTrigger || !box->enabled() || !o.isStatic) continue;
+        if (box->isTrigger || !box->enabled() || !o.isStatic || !ActiveBelow(o, root)) continue;
         const Transform& t = o.transform();
         boxes.push_back({t.TransformPoint(box->center), Scale(box->size, t.lossyScale()) * 0.5f, t.rotation()});
     }
@@ -31,7 +38,7 @@ void Widen(NavBounds& b, Vec3 p) {
 void WidenByTree(NavBounds& b, const Transform& t) {
     Widen(b, t.position());
     for (const Transform* child : t.children())
-        if (child->gameObject().activeInHierarchy()) WidenByTree(b, *child);
+        if (child->gameObject().activeSelf()) WidenByTree(b, *child);
 }
 
 }  // namespace
@@ -48,7 +55,7 @@ void NavSurface::Gather(std::vector<NavBox>& boxes, NavBounds& area) const {
     WidenByTree(area, transform());
     area.min -= Vec3{margin, 0, margin};
     area.max += Vec3{margin, 0, margin};
-    if (ground && ground.get() != &gameObject()) AddBoxes(*ground, boxes);
+    if (ground && ground.get() != &gameObject() && ground->activeInHierarchy()) AddBoxes(*ground, boxes);
 }
 
 void NavSurface::Rebuild() {
