@@ -62,7 +62,8 @@ bool NavAgent::Plan() {
                                          : NavPathStatus::NoMesh;
     if (status != NavPathStatus::Ok) {
         corners_.clear();
-        Complain(NavPathStatusText(status));
+        // A level without a mesh has logged its line; its agents just stand.
+        if (status != NavPathStatus::NoMesh || !NavSurface::AnyFailed(game())) Complain(NavPathStatusText(status));
         return false;
     }
     complaint_.clear();

@@ -60,7 +60,7 @@ const char* NavPathStatusText(NavPathStatus status) {
     switch (status) {
         case NavPathStatus::Ok: return "ok";
         case NavPathStatus::NoMesh: return "there is no navigation mesh";
-        case NavPathStatus::StartOffMesh: return "it stands off the navigation mesh";
+        case NavPathStatus::StartOffMesh: return "it is off the navigation mesh";
         case NavPathStatus::EndOffMesh: return "the destination is off the navigation mesh";
         case NavPathStatus::Unreachable: return "the destination cannot be reached";
     }

@@ -88,6 +88,12 @@ NavSurface* NavSurface::At(Game& game, Vec3 position) {
     return nullptr;
 }
 
+bool NavSurface::AnyFailed(Game& game) {
+    for (const Ref<NavSurface>& s : game.Shared<NavigationShared>().surfaces)
+        if (s && !s->HasMesh()) return true;
+    return false;
+}
+
 void RegisterNavSurface(Registry& registry) {
     registry.Class<NavSurface>("NavSurface")
         .Field("ground", &NavSurface::ground)

@@ -40,6 +40,8 @@ public:
 
     // The active surface whose area holds `position`, or null.
     static NavSurface* At(Game& game, Vec3 position);
+    // True while an active surface has failed to build (it has said so already).
+    static bool AnyFailed(Game& game);
 
     // The boxes and area the surface builds from.
     void Gather(std::vector<NavBox>& boxes, NavBounds& area) const;
