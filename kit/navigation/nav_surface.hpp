@@ -28,7 +28,7 @@ class NavSurface : public Behaviour {
 public:
     Ref<GameObject> ground;
     float margin = 30;
-    float cellSize = 0.3f;
+    float cellSize = 0.5f;
     float agentRadius = 0.4f;
 
     const NavMesh& mesh() const { return *mesh_; }
