@@ -34,6 +34,27 @@ def hunt(level_path, prefab, label):
     return obj("Hunt", children=[route("Route", points)] + vehicles)
 
 
+def traffic(level_path, n):
+    """Two traffic cars driving at random between the ends of the road and the level's sides."""
+    points = [[-6, 0, -8], [6, 0, 70], [-40, 0, 30], [40, 0, 30]]
+    paths = ["%s/Traffic/Route/Waypoint%d" % (level_path, i + 1) for i in range(len(points))]
+    cars = [obj("TrafficCar%d" % (i + 1), prefab="TrafficCar", position=points[(i + n) % len(points)],
+                components=[comp("Patrolligpoints", waypoints=paths, speed=6, StoppingDistance=2,
+                                 sequenced=False)])
+            for i in range(2)]
+    return obj("Traffic", children=[route("Route", points)] + cars)
+
+
+def hazards(n):
+    """Water that drowns the player and a pit that kills enemies, at the level's edges."""
+    found = []
+    if n % 4 == 3:
+        found.append(obj("Water", prefab="Water", position=[-52, 0.05, 20 + (n % 3) * 10], scale=[14, 0.1, 24]))
+    if n % 6 == 4:
+        found.append(obj("KillZone", prefab="KillZone", position=[52, 0.05, 40], scale=[10, 0.1, 10]))
+    return obj("Hazards", children=found) if found else None
+
+
 def decorate_level(n, root):
     """Adds the level's navigation mesh and its hazards to level root n; returns the root."""
     root.setdefault("components", []).append(nav_surface())
@@ -42,4 +63,9 @@ def decorate_level(n, root):
         root["children"].append(hunt(path, "HuntCar", "HuntCar"))
     elif n in AMBULANCE_HUNTS:
         root["children"].append(hunt(path, "Ambulance", "Ambulance"))
+    elif n % 2 == 0:
+        root["children"].append(traffic(path, n))
+    extra = hazards(n)
+    if extra:
+        root["children"].append(extra)
     return root
