@@ -33,8 +33,12 @@ void DelayBulletMove::Update() {
 
 void DelayBulletMove::OnTriggerEnter(Collider& other) {
     if (!other.gameObject().CompareTag("Wall") || IsRemoved()) return;
-    if (hitEffect) game().Instantiate(*hitEffect, transform().position(), transform().rotation());
-    if (auto* status = GetComponent<ShotHitStatus>(); status && status->explosion) status->Explode();
+    // An exploding bullet status spawns the same hit effect itself, with its explosion damage.
+    if (auto* status = GetComponent<ShotHitStatus>(); status && status->explosion) {
+        status->Explode();
+    } else if (hitEffect) {
+        game().Instantiate(*hitEffect, transform().position(), transform().rotation());
+    }
     game().Destroy(gameObject());
 }
 

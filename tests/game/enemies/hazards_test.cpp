@@ -163,14 +163,23 @@ TEST(DelayBulletMove, HangsForASecondThenFlies20UnitsAndIsGoneTwoSecondsAfterItA
     EXPECT_FALSE(alive);
 }
 
-TEST(DelayBulletMove, AWallStopsItWithItsHitEffect) {
-    Bullet b;
-    MakeVolume(b.t.game(), "Wall", "Wall", {5, 1, 0}, false, {1, 4, 4});
-    const Ref<GameObject> alive(b.bullet);
-    b.t.Wait(1.4);
-    EXPECT_FALSE(alive);
-    ASSERT_TRUE(b.t.Exists("Spark"));
-    EXPECT_NEAR(b.t.Pos("Spark").x, 4.5f, 0.5f);
+TEST(DelayBulletMove, AWallStopsItWithOneHitEffectAndAnExplodingBulletHurtsWhoStandsThere) {
+    for (bool explosion : {false, true}) {
+        SCOPED_TRACE(explosion);
+        Bullet b;
+        auto* status = b.bullet->GetComponent<ShotHitStatus>();
+        status->explosion = explosion;
+        status->explosionDamage = 25;
+        MakeVolume(b.t.game(), "Wall", "Wall", {5, 1, 0}, false, {1, 4, 4});
+        GameObject& guard = MakeVolume(b.t.game(), "Guard", "Enemy", {4, 0, 2}, false, {1, 2, 1});
+        auto& health = guard.AddComponent<HealthStatus>();
+        const Ref<GameObject> alive(b.bullet);
+        b.t.Wait(1.4);
+        EXPECT_FALSE(alive);
+        EXPECT_EQ(CountNamed(b.t.game(), "Spark"), 1);
+        EXPECT_NEAR(b.t.Pos("Spark").x, 4.5f, 0.5f);
+        EXPECT_EQ(health.health, explosion ? 120 - 25 : 120);
+    }
 }
 
 TEST(IconDestroy, ClearsBothMarkersTheFirstTimeTheCounterReachesItsValueAndForGood) {
