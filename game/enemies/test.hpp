@@ -8,6 +8,8 @@ namespace ms {
 
 class test : public Behaviour {
 public:
+    static constexpr long long kMaxCopies = 10000;  // a bigger grid is refused with a logged line
+
     Ref<GameObject> cude;  // template
     int w = 10;
     int h = 4;

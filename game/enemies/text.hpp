@@ -8,6 +8,8 @@ namespace ms {
 
 class text : public Behaviour {
 public:
+    static constexpr long long kMaxCopies = 10000;  // a bigger grid is refused with a logged line
+
     Ref<GameObject> block;  // template
     int width = 10;
     int height = 4;

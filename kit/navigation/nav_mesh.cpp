@@ -16,6 +16,7 @@ namespace {
 constexpr int kMaxPathPolygons = 256;
 constexpr int kMaxCorners = 64;
 constexpr float kReach[3] = {2, 4, 2};
+constexpr float kMaxCells = 4e6f;  // a level of 1 km square at half-metre cells
 
 template <class T, void (*Free)(T*)>
 struct Freer {
@@ -88,9 +89,20 @@ bool NavMesh::Build(const std::vector<NavBox>& boxes, const NavBounds& bounds, c
     polygons_ = 0;
     bounds_ = bounds;
 
+    const auto inRange = [](float v, float lo, float hi) { return std::isfinite(v) && v >= lo && v <= hi; };
+    if (!inRange(s.cellSize, 0.05f, 10) || !inRange(s.cellHeight, 0.01f, 10) || !inRange(s.agentRadius, 0, 10) ||
+        !inRange(s.agentHeight, 0.1f, 50) || !inRange(s.agentClimb, 0, 10) || !inRange(s.maxSlope, 0, 90)) {
+        error = fmt::format("cell size {}, agent radius {}: out of range", s.cellSize, s.agentRadius);
+        return false;
+    }
     std::vector<float> verts;
     std::vector<int> tris;
     Triangulate(boxes, verts, tris);
+    for (float v : verts)
+        if (!std::isfinite(v)) {
+            error = "a box has no finite size or place";
+            return false;
+        }
     if (tris.empty()) {
         error = "no ground or building boxes";
         return false;
@@ -126,6 +138,11 @@ bool NavMesh::Build(const std::vector<NavBox>& boxes, const NavBounds& bounds, c
     }
     bounds_.min = {cfg.bmin[0], cfg.bmin[1], cfg.bmin[2]};
     bounds_.max = {cfg.bmax[0], cfg.bmax[1], cfg.bmax[2]};
+    if ((cfg.bmax[0] - cfg.bmin[0]) / cfg.cs * ((cfg.bmax[2] - cfg.bmin[2]) / cfg.cs) > kMaxCells ||
+        (cfg.bmax[1] - cfg.bmin[1]) / cfg.ch > kMaxCells) {
+        error = fmt::format("the area is too big for cells of {} m", cfg.cs);
+        return false;
+    }
     rcCalcGridSize(cfg.bmin, cfg.bmax, cfg.cs, &cfg.width, &cfg.height);
 
     rcContext ctx(false);

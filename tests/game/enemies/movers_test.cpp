@@ -210,6 +210,15 @@ TEST(TestGrids, SpawnTheirTemplateAtEveryGridPointWithIdentityRotation) {
         for (int y = 0; y < 2; ++y) partial.emplace_back(x, y);
     EXPECT_EQ(positionsOf("Cube"), full);
     EXPECT_EQ(positionsOf("Block"), partial);
+
+    GameObject& huge = game.CreateObject("Huge");
+    huge.SetActive(false);
+    auto& grid = huge.AddComponent<test>();
+    grid.cude = &block;
+    grid.w = grid.h = 100000;
+    huge.SetActive(true);
+    EXPECT_TRUE(t.Logged("a grid of 100000 by 100000 is too big"));
+    EXPECT_EQ(positionsOf("Block"), partial);
 }
 
 }  // namespace

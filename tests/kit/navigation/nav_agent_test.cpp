@@ -57,16 +57,19 @@ TEST(NavAgent, BadInputLogsOneLineAndLeavesTheAgentStanding) {
     struct Case {
         const char* name;
         bool steepGround;  // the ground gives no mesh (and there is no building)
+        float cellSize;
         Vec3 agentAt;
         Vec3 destination;
         const char* line;
     };
     const Case cases[] = {
-        {"no mesh", true, {0, 0, 0}, {10, 0, 0}, "its ground gives no navigation mesh"},
-        {"agent off the mesh", false, {0, 8, 0}, {10, 0, 0}, "it is off the navigation mesh"},
-        {"agent outside the level", false, {0, 0, 400}, {10, 0, 0}, "there is no navigation mesh"},
-        {"destination on a roof", false, {-20, 0, 0}, {20, 20, 20}, "the destination cannot be reached"},
-        {"destination in the air", false, {-20, 0, 0}, {0, 30, -30}, "the destination is off the navigation mesh"},
+        {"no mesh", true, 0.5f, {0, 0, 0}, {10, 0, 0}, "its ground gives no navigation mesh"},
+        {"no cells", false, 0, {0, 0, 0}, {10, 0, 0}, "out of range"},
+        {"agent off the mesh", false, 0.5f, {0, 8, 0}, {10, 0, 0}, "it is off the navigation mesh"},
+        {"agent outside the level", false, 0.5f, {0, 0, 400}, {10, 0, 0}, "there is no navigation mesh"},
+        {"destination on a roof", false, 0.5f, {-20, 0, 0}, {20, 20, 20}, "the destination cannot be reached"},
+        {"destination in the air", false, 0.5f, {-20, 0, 0}, {0, 30, -30},
+         "the destination is off the navigation mesh"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -76,6 +79,7 @@ TEST(NavAgent, BadInputLogsOneLineAndLeavesTheAgentStanding) {
         } else {
             l.Building(20, 20);
         }
+        l.surface().cellSize = c.cellSize;
         NavAgent& agent = l.Agent(c.agentAt);
         l.SwitchOn();
         for (int i = 0; i < 3; ++i) {
