@@ -46,8 +46,13 @@ def traffic(level_path, n):
 
 
 def hazards(n):
-    """Water that drowns the player and a pit that kills enemies, at the level's edges."""
+    """Water that drowns the player and a pit that kills enemies, at the level's edges, and a
+    burning bus by the road that leaves coins when it is shot (with the bomb whose blast it plays)."""
     found = []
+    if n % 3 == 1:
+        found.append(obj("Bomb", tag="bomb", position=[14, 0, 28],
+                         components=[comp("AudioSource", clip="explosion", spatial=True)]))
+        found.append(obj("BurningBus", prefab="BurningBus", position=[14, 0, 28], rotation=[0, 15, 0]))
     if n % 4 == 3:
         found.append(obj("Water", prefab="Water", position=[-52, 0.05, 20 + (n % 3) * 10], scale=[14, 0.1, 24]))
     if n % 6 == 4:
