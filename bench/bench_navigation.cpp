@@ -71,6 +71,7 @@ void BM_NavMeshBuildBiggestLevel(benchmark::State& state) {
         benchmark::DoNotOptimize(level.surface->polygonCount());
     }
     state.counters["polygons"] = level.surface->polygonCount();
+    state.SetLabel(level.surface->gameObject().Path());
 }
 BENCHMARK(BM_NavMeshBuildBiggestLevel)->Unit(benchmark::kMillisecond);
 
