@@ -28,8 +28,9 @@ using ContourSet = std::unique_ptr<rcContourSet, Freer<rcContourSet, rcFreeConto
 using PolyMesh = std::unique_ptr<rcPolyMesh, Freer<rcPolyMesh, rcFreePolyMesh>>;
 using PolyMeshDetail = std::unique_ptr<rcPolyMeshDetail, Freer<rcPolyMeshDetail, rcFreePolyMeshDetail>>;
 
-// The 8 corners and 12 triangles of each box, wound so their normals point out
-// (Recast takes counter-clockwise seen from above as facing up).
+// The 8 corners and 12 triangles of each box. Recast takes the reverse of the
+// table's winding as facing out (a top face as walkable), so each triangle is
+// written reversed.
 void Triangulate(const std::vector<NavBox>& boxes, std::vector<float>& verts, std::vector<int>& tris) {
     static constexpr int kFaces[12][3] = {
         {0, 2, 1}, {0, 3, 2},  // bottom (y-)
@@ -49,7 +50,6 @@ void Triangulate(const std::vector<NavBox>& boxes, std::vector<float>& verts, st
             verts.insert(verts.end(), {w.x, w.y, w.z});
         }
         for (const auto& f : kFaces) {
-            // Recast's "up" winding is the reverse of the outward one seen from above.
             tris.insert(tris.end(), {base + f[0], base + f[2], base + f[1]});
         }
     }
