@@ -24,6 +24,8 @@ void RegisterMiniMap(Registry& registry);
 void RegisterMiniMapMarker(Registry& registry);
 void RegisterAdSettings(Registry& registry);
 void RegisterAdOverlay(Registry& registry);
+void RegisterNavSurface(Registry& registry);
+void RegisterNavAgent(Registry& registry);
 
 namespace {
 
@@ -48,6 +50,8 @@ void RegisterAll(Registry& registry) {
     RegisterMiniMapMarker(registry);
     RegisterAdSettings(registry);
     RegisterAdOverlay(registry);
+    RegisterNavSurface(registry);
+    RegisterNavAgent(registry);
 }
 
 }  // namespace

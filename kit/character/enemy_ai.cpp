@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 #include "engine/anim/animator.hpp"
 #include "engine/content/registry.hpp"
 #include "engine/core/game.hpp"
 #include "kit/character/attack_trigger.hpp"
 #include "kit/character/health_status.hpp"
+#include "kit/navigation/nav_agent.hpp"
 
 namespace ms {
 
@@ -25,6 +27,7 @@ void EnemyAI::Start() {
     health_ = GetComponent<HealthStatus>();
     attack_ = GetComponent<AttackTrigger>();
     animator_ = gameObject().GetComponentInChildren<Animator>(true);
+    agent_ = GetComponent<NavAgent>();
 }
 
 bool EnemyAI::FindTarget() {
@@ -36,6 +39,8 @@ bool EnemyAI::FindTarget() {
 }
 
 void EnemyAI::SetState(const char* state) {
+    // Standing or fighting: the agent's path is dropped.
+    if (agent_ && std::string_view(state) != "walk") agent_->ResetPath();
     state_ = state;
     if (animator_) animator_->Play(state_);
 }
@@ -61,6 +66,15 @@ void EnemyAI::Update() {
         return;
     }
     noticed_ = true;
+
+    if (agent_ && distance > attackRange) {
+        // The agent walks it around buildings and turns it where it goes.
+        agent_->speed = moveSpeed;
+        agent_->stoppingDistance = attackRange;
+        agent_->SetDestination(target_->transform().position());
+        SetState("walk");
+        return;
+    }
 
     const float dt = time().deltaTime;
     float aimError = 0;

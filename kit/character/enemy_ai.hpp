@@ -3,7 +3,8 @@
 // turns toward it at turnSpeed, walks up to attackRange at moveSpeed and, in
 // range and facing it, fires slot 0 of its AttackTrigger every fireCooldown
 // seconds. It stops once its HealthStatus is dead (or the player's is).
-// Movement is kinematic, on the ground plane; no navigation.
+// With a NavAgent on its object it walks to the player on the navigation
+// mesh (around buildings); without one, straight on the ground plane.
 #include <limits>
 #include <string>
 
@@ -15,6 +16,7 @@ namespace ms {
 class Animator;
 class AttackTrigger;
 class HealthStatus;
+class NavAgent;
 
 class EnemyAI : public Behaviour {
 public:
@@ -40,6 +42,7 @@ private:
     Ref<HealthStatus> health_;
     Ref<AttackTrigger> attack_;
     Ref<Animator> animator_;
+    Ref<NavAgent> agent_;
     std::string state_ = "idle";
     bool noticed_ = false;
     double lastFired_ = -std::numeric_limits<double>::infinity();

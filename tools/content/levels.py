@@ -1,6 +1,7 @@
 """The campaign: 40 level roots with their enemies and buildings, and their cutscenes."""
 import math
 
+from hazards import decorate_level
 from scene_kit import comp, obj
 
 LEVELS = 40
@@ -37,12 +38,12 @@ def level(n):
                              components=[comp("MeshRenderer", model=model)]))
     props = [obj("Road", static=True, position=[0, 0.01, 20], scale=[1, 1, 8],
                  components=[comp("MeshRenderer", model="road")])]
-    return obj("Level%d" % n, active=False,
+    return decorate_level(n, obj("Level%d" % n, active=False,
                components=[comp("level_setting", enemies=target, Position="/Levels/Level%d/StartPoint" % n)],
                children=[obj("StartPoint", position=[0, 0, 0], rotation=[0, 0, 0]),
                          obj("Enemies", children=enemies),
                          obj("Buildings", children=buildings),
-                         obj("Props", children=props)])
+                         obj("Props", children=props)]))
 
 
 def cutscene(n):

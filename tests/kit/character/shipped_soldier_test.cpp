@@ -8,7 +8,10 @@
 namespace ms::kit_test {
 namespace {
 
+// The soldier walks on the navigation mesh of the arena's ground.
 constexpr const char* kArena = R"({ "objects": [
+  { "name": "Ground", "static": true, "position": [0, -0.5, 0], "scale": [60, 1, 60],
+    "components": [ { "class": "BoxCollider" }, { "class": "NavSurface" } ] },
   { "name": "Robot", "tag": "Player", "position": [0, 0, 20], "rotation": [0, 180, 0],
     "components": [
       { "class": "CapsuleCollider", "fields": { "center": [0, 1.1, 0], "radius": 0.6, "height": 2.2 } },
