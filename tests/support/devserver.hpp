@@ -4,7 +4,7 @@
 // side never share one.
 //
 //   DevServer server;
-//   server.Control("feed=own-only&image=notimage");
+//   server.Control("kind=own-only&image=notimage");
 //   settings: server.Url("/games/getjson")
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -34,8 +34,8 @@ public:
         posix_spawn_file_actions_addclose(&actions, out[0]);
         std::string python = "python3";
         std::string script = std::string(MECHSHIFT_SOURCE_DIR) + "/tools/devserver/devserver.py";
-        std::string portFlag = "--port", port = "0";
-        char* argv[] = {python.data(), script.data(), portFlag.data(), port.data(), nullptr};
+        std::string portFlag = "--port", port = "0", parentFlag = "--with-parent";
+        char* argv[] = {python.data(), script.data(), portFlag.data(), port.data(), parentFlag.data(), nullptr};
         if (posix_spawnp(&pid_, "python3", &actions, nullptr, argv, environ) != 0) pid_ = 0;
         posix_spawn_file_actions_destroy(&actions);
         close(out[1]);

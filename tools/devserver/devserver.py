@@ -7,7 +7,7 @@ store pages and the date service, on 127.0.0.1, for development and tests.
 prints "devserver: http://127.0.0.1:PORT" once it listens (--port 0 takes a
 free port). GET /control?... switches what it serves, for tests:
 
-    feed=several|own-only|no-own|many-own|bad-links   which feed /games/getjson serves
+    kind=several|own-only|no-own|many-own|bad-links   which feed /games/getjson serves
     ROUTE=FAULT      ROUTE is feed, offline, image or date; FAULT is one of
                      none, down (closes without an answer), slow (holds the
                      answer `slow` seconds), 404, badjson, nokeys, notimage,
@@ -24,6 +24,7 @@ Every answer carries Access-Control-Allow-Origin: * for the browser build.
 import argparse
 import datetime
 import json
+import os
 import struct
 import sys
 import threading
@@ -226,7 +227,7 @@ class Handler(BaseHTTPRequestHandler):
                 value = values[-1]
                 if key in STATE.faults:
                     STATE.faults[key] = value
-                elif key == "feed":
+                elif key == "kind":
                     STATE.feed = value
                 elif key == "slow":
                     STATE.slow = float(value)
@@ -244,12 +245,23 @@ class Server(ThreadingHTTPServer):
             super().handle_error(request, client_address)
 
 
+def watch_parent():
+    """Ends the server when the process that started it is gone (a test that crashed)."""
+    parent = os.getppid()
+    while os.getppid() == parent:
+        time.sleep(0.5)
+    os._exit(0)
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--host", default="127.0.0.1")
     parser.add_argument("--port", type=int, default=8765)
+    parser.add_argument("--with-parent", action="store_true", help="stop when the starting process ends")
     args = parser.parse_args()
     server = Server((args.host, args.port), Handler)
+    if args.with_parent:
+        threading.Thread(target=watch_parent, daemon=True).start()
     print(f"devserver: http://{args.host}:{server.server_address[1]}", flush=True)
     try:
         server.serve_forever()
