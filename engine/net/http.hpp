@@ -5,7 +5,7 @@
 // fetch; neither blocks a frame.
 //
 //   HttpRequest request = Http::Of(game()).Get(url);
-//   co_await Until([request] { return request.Poll(); });
+//   co_await UntilDone(request);
 //   if (!request.ok()) game().log().Error("ERROR: " + request.error());
 //
 // Everything from outside is bounded: only http:// and https:// addresses,
@@ -15,6 +15,8 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+
+#include "engine/core/routine.hpp"
 
 namespace ms {
 
@@ -89,6 +91,13 @@ private:
     Game& game_;
     std::shared_ptr<HttpTransport> transport_;
 };
+
+// Waits until the request has ended, polling it once per frame. The request
+// must outlive the wait (a local of the routine does). The check holds only a
+// pointer: g++ 12 destroys a co_await operand's lambda captures twice.
+inline detail::WaitAwaiter UntilDone(const HttpRequest& request) {
+    return Until([r = &request] { return r->Poll(); });
+}
 
 // True for an http:// or https:// address with a host part and no spaces or control characters.
 bool IsHttpUrl(std::string_view url);

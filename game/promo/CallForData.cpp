@@ -33,7 +33,7 @@ void CallForData::Start() {
 
 Routine CallForData::FetchData() {
     const HttpRequest request = RequestDocument(game(), PromoSetting(game(), "promo.feed_url"));
-    co_await Until([request] { return request.Poll(); });
+    co_await UntilDone(request);
     if (!request.ok()) {
         game().log().Error("ERROR: " + request.error());
         SetActive(CPShort, false);

@@ -20,7 +20,7 @@ void CallForSliderImages::ShowSlider() {
 
 Routine CallForSliderImages::FetchData() {
     const HttpRequest request = RequestDocument(game(), PromoSetting(game(), "promo.feed_url"));
-    co_await Until([request] { return request.Poll(); });
+    co_await UntilDone(request);
     if (!request.ok()) {
         game().log().Error("ERROR: " + request.error());
         if (CrossPromotionSlider) CrossPromotionSlider->SetActive(false);

@@ -29,7 +29,7 @@ Routine JsonOffline::CheckForData() {
 Routine JsonOffline::getData() {
     co_await Wait(1);
     const HttpRequest request = RequestDocument(game(), PromoSetting(game(), "promo.offline_feed"));
-    co_await Until([request] { return request.Poll(); });
+    co_await UntilDone(request);
     if (!request.ok()) {
         game().log().Error("ERROR: " + request.error());
         co_return;

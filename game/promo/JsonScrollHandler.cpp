@@ -25,7 +25,7 @@ Routine JsonScrollHandler::LoadScrollView() {
         const Ref<GameObject> added(&copy);
         // Only paces the list: one button per completed request.
         const HttpRequest request = RequestDocument(game(), record.BackImageLink[i]);
-        co_await Until([request] { return request.Poll(); });
+        co_await UntilDone(request);
         if (i >= record.BackImages.size() || !added) co_return;
         if (auto* image = added->GetComponentInChildren<Image>(true)) image->sprite = record.BackImages[i].sprite;
         if (auto* button = added->GetComponentInChildren<Button>(true))

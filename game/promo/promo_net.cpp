@@ -11,7 +11,7 @@ namespace ms {
 
 Routine DownloadPicture(Game& game, std::string url, float pivotX, float pivotY, std::vector<Picture>& into) {
     const HttpRequest request = Http::Of(game).Get(url, HttpLimits::Pictures(game.settings()));
-    co_await Until([request] { return request.Poll(); });
+    co_await UntilDone(request);
     std::string error;
     PictureLimits limits;
     limits.maxWidth = limits.maxHeight = game.settings().GetInt("net.max_picture_side", 2048);

@@ -94,10 +94,12 @@ void DateClient::Awake() {
 
 void DateClient::Start() {
     if (game().Shared<DateClientShared>().instance.get() != this) return;
-    StartRoutine([](Game& g) -> Routine {
-        bool ok = false;
-        co_await Fetch(g, ok);
-    }(game()));
+    StartRoutine(FetchOnce(game()));
+}
+
+Routine DateClient::FetchOnce(Game& game) {
+    bool ok = false;
+    co_await Fetch(game, ok);
 }
 
 DateClient& DateClient::Of(Game& game) {
@@ -117,7 +119,7 @@ Routine DateClient::Fetch(Game& game, bool& ok) {
     limits.maxBytes = kMaxAnswerBytes;
     shared.fetching = true;
     const HttpRequest request = Http::Of(game).Get(shared.url, limits);
-    co_await Until([request] { return request.Poll(); });
+    co_await UntilDone(request);
     shared.fetching = false;
     if (!request.ok()) {
         game.log().Error("ERROR: date service: " + request.error());

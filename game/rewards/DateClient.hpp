@@ -45,6 +45,9 @@ public:
     // The current date's three fields joined and read as one decimal number (20261230).
     static long long CurrentDateNumber(Game& game);
     static const std::string& CurrentTime(Game& game);
+
+private:
+    static Routine FetchOnce(Game& game);
 };
 
 }  // namespace ms

@@ -14,8 +14,8 @@ free port). GET /control?... switches what it serves, for tests:
                      hugedoc (a 3 MB answer), hugeimage (3 MB of picture),
                      bigimage (a picture of 16000x16000 pixels), baddate
     slow=SECONDS     how long a slow answer is held (10 by default)
-    date=YYYY-MM-DD&time=HH:MM:SS   what the date service answers (else the
-                     clock of this machine, in UTC)
+    day=YYYY-MM-DD&clock=HH:MM:SS   what the date service answers (else the
+                     date and time of this machine, in UTC)
     answer=TEXT      the date service answers TEXT as it is
     reset=1          back to the start
 Every answer carries Access-Control-Allow-Origin: * for the browser build.
@@ -181,7 +181,7 @@ class Handler(BaseHTTPRequestHandler):
             key = route or path
             STATE.counts[key] = STATE.counts.get(key, 0) + 1
         if path == "/control":
-            return self.control(urllib.parse.parse_qs(url.query))
+            return self.control(urllib.parse.parse_qs(url.query, keep_blank_values=True))
         if path == "/stats":
             with STATE.lock:
                 return self.send(200, json.dumps(STATE.counts))
@@ -231,8 +231,12 @@ class Handler(BaseHTTPRequestHandler):
                     STATE.feed = value
                 elif key == "slow":
                     STATE.slow = float(value)
-                elif key in ("date", "time", "answer"):
-                    setattr(STATE, key, value)
+                elif key == "day":
+                    STATE.date = value
+                elif key == "clock":
+                    STATE.time = value
+                elif key == "answer":
+                    STATE.answer = value
         self.send(200, "ok", "text/plain")
 
 
