@@ -1,15 +1,17 @@
 #!/usr/bin/env python3
-"""Writes content/scenes/OnlineDemo.json: the online panels of
-tools/content/online_panels.py in one small scene, with the ad objects the
-gift offer and the cross-promotion interstitial use. Start the development
-server (tools/devserver) and run `mechshift --scene OnlineDemo`."""
+"""Writes content/scenes/OnlineDemo.json and OnlineLists.json: the online
+panels of tools/content/online_panels.py in two small scenes. OnlineDemo has
+the feed client, the daily panels and the gift offer, with the ad objects the
+gift and the cross-promotion interstitial use; OnlineLists the slider and the
+offline promotion button. Start the development server (tools/devserver) and
+run `mechshift --scene OnlineDemo`."""
 import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from ads import ad_objects, vantor_component  # noqa: E402
-from online_panels import daily_reward, daily_rewards, gift, promotion  # noqa: E402
+from online_panels import daily_reward, daily_rewards, gift, offline_button, promotion, slider  # noqa: E402
 from scene_file import out_folder, write_scene  # noqa: E402
 from scene_kit import button, canvas, comp, obj  # noqa: E402
 
@@ -27,9 +29,15 @@ def scene():
             daily_reward(hours=1) + daily_rewards() + gift(gift_time=30) + [menu]}
 
 
+def lists_scene():
+    return {"objects": [obj("Camera", position=[0, 1, -10], components=[comp("Camera")])] + slider() +
+            offline_button()}
+
+
 def main():
     folder = out_folder(__doc__.splitlines()[0])
     print(write_scene(scene(), folder, "OnlineDemo"))
+    print(write_scene(lists_scene(), folder, "OnlineLists"))
 
 
 if __name__ == "__main__":

@@ -102,3 +102,34 @@ def gift(gift_time=0):
         button("Reject", "NO THANKS", "gift_reward.reject_gift", (0.65, 0.4), (260, 90), target=root,
                color=(0.4, 0.4, 0.4)),
     ], active=False)], order=700), comp("gift_reward", gift_panel=root + "/GiftPanel", gift_time=gift_time))]
+
+
+def slider(package=OWN_PACKAGE):
+    """The slider client "Slider" and its panel "SliderPanel" (hidden until its
+    back pictures are in); its list shows the shared promotion record."""
+    root = "/SliderPanel"
+    return [
+        obj("Slider", components=[comp("CallForSliderImages", CrossPromotionSlider=root,
+                                       JsonHandlerScript=root + "/Handler", CurrentAppPackageName=package)]),
+        canvas("SliderPanel", [
+            obj("View", components=[
+                comp("RectTransform", anchorMin=[0, 0.7, 0], anchorMax=[1, 0.95, 0], size=[0, 0, 0]),
+                comp("ScrollView", content=root + "/View/Content", horizontal=True, vertical=False)], children=[
+                obj("Content", components=[comp("RectTransform", anchorMin=[0, 0, 0], anchorMax=[0, 1, 0],
+                                                size=[1200, 0, 0], pivot=[0, 0.5, 0])])]),
+            obj("Handler", components=[{"class": "JsonScrollHandler", "enabled": False, "fields": {
+                "ScrollViewContent": root + "/View/Content", "Button_instantiate": "prefab:PromoListButton",
+                "CP_Panel": root}}]),
+        ], order=520, active=False),
+    ]
+
+
+def offline_button():
+    """The single promotion button "OfflinePromo" fed from the feed's offline copy;
+    its picture goes on the object tagged "CPButton"."""
+    return [canvas("OfflinePromo", [
+        obj("CPButton", tag="CPButton", components=[
+            comp("RectTransform", anchorMin=[1, 0, 0], anchorMax=[1, 0, 0], size=[140, 140, 0], offset=[-100, 100, 0]),
+            comp("Image", color=[1, 1, 1]),
+            comp("Button", onClick=[{"target": "/OfflinePromo", "call": "JsonOffline.CrossPromotionClick"}])]),
+    ], order=530) | {"components": [comp("Canvas", sortingOrder=530), comp("JsonOffline")]}]
