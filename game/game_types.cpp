@@ -31,6 +31,7 @@ void RegisterJsonConvert(Registry& registry);
 void RegisterGotoUrl(Registry& registry);
 void RegisterCallForSliderImages(Registry& registry);
 void RegisterJsonOffline(Registry& registry);
+void RegisterCrossPromoDataCall(Registry& registry);
 void RegisterDateClient(Registry& registry);
 void RegisterDailyReward(Registry& registry);
 void RegisterRewardsDB(Registry& registry);
@@ -70,6 +71,7 @@ void RegisterAll(Registry& registry) {
     RegisterGotoUrl(registry);
     RegisterCallForSliderImages(registry);
     RegisterJsonOffline(registry);
+    RegisterCrossPromoDataCall(registry);
     RegisterDateClient(registry);
     RegisterDailyReward(registry);
     RegisterRewardsDB(registry);

@@ -2,16 +2,16 @@
 """Writes content/scenes/OnlineDemo.json and OnlineLists.json: the online
 panels of tools/content/online_panels.py in two small scenes. OnlineDemo has
 the feed client, the daily panels and the gift offer, with the ad objects the
-gift and the cross-promotion interstitial use; OnlineLists the slider and the
-offline promotion button. Start the development server (tools/devserver) and
-run `mechshift --scene OnlineDemo`."""
+gift and the cross-promotion interstitial use; OnlineLists the slider, the
+offline promotion button and the variant feed client. Start the development
+server (tools/devserver) and run `mechshift --scene OnlineDemo`."""
 import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from ads import ad_objects, vantor_component  # noqa: E402
-from online_panels import daily_reward, daily_rewards, gift, offline_button, promotion, slider  # noqa: E402
+from online_panels import daily_reward, daily_rewards, gift, offline_button, promotion, slider, variant_promotion  # noqa: E402
 from scene_file import out_folder, write_scene  # noqa: E402
 from scene_kit import button, canvas, comp, obj  # noqa: E402
 
@@ -31,7 +31,7 @@ def scene():
 
 def lists_scene():
     return {"objects": [obj("Camera", position=[0, 1, -10], components=[comp("Camera")])] + slider() +
-            offline_button()}
+            offline_button() + variant_promotion()}
 
 
 def main():

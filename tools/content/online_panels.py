@@ -133,3 +133,20 @@ def offline_button():
             comp("Image", color=[1, 1, 1]),
             comp("Button", onClick=[{"target": "/OfflinePromo", "call": "JsonOffline.CrossPromotionClick"}])]),
     ], order=530) | {"components": [comp("Canvas", sortingOrder=530), comp("JsonOffline")]}]
+
+
+def variant_promotion(package=OWN_PACKAGE):
+    """The variant feed client "VariantPromo", with its panel "VariantPanel"
+    (its small button group "Short" inside)."""
+    root = "/VariantPanel"
+    return [
+        obj("VariantPromo", components=[comp("CrossPromoDataCall", CPShort=root + "/Short", JSONHandler=root + "/Handler",
+                                             CrossPromotionScroller=root, CurrentAppPackageName=package)]),
+        canvas("VariantPanel", [
+            obj("Short", active=False),
+            obj("Handler", components=[{"class": "JsonScrollHandler", "enabled": False, "fields": {
+                "ScrollViewContent": root + "/Content", "Button_instantiate": "prefab:PromoListButton",
+                "CP_Panel": root}}]),
+            obj("Content", components=[comp("RectTransform", anchorMin=[0, 0, 0], anchorMax=[1, 0.3, 0], size=[0, 0, 0])]),
+        ], order=540, active=False),
+    ]

@@ -8,6 +8,7 @@
 #include "engine/ui/image.hpp"
 #include "game/promo/CallForData.hpp"
 #include "game/promo/CallForSliderImages.hpp"
+#include "game/promo/CrossPromoDataCall.hpp"
 #include "game/promo/JsonOffline.hpp"
 #include "game/state/Pages.hpp"
 #include "tests/support/online_fixture.hpp"
@@ -48,7 +49,8 @@ TEST_F(PromoLists, TheSliderShowsItsPanelButItsListComesOnlyFromTheMainClientsRe
     t_.Scene("OnlineLists");
     EXPECT_TRUE(t_.Active("/SliderPanel"));
     ASSERT_TRUE(RunUntil(t_, [&] { return ListSize() == 3; }));
-    EXPECT_EQ(server_.Count("feed"), 2);  // the slider's own once, the main client's once
+    // Once each: the slider, the variant client (both in this scene's first start), the main client.
+    EXPECT_EQ(server_.Count("feed"), 3);
 }
 
 TEST_F(PromoLists, ASliderFeedFaultHidesThePanelAndTheNextStartTriesAgain) {
@@ -144,6 +146,22 @@ TEST_F(PromoLists, NoRequestHoldsUpAFrameWhileTheServerHoldsEveryAnswerTenSecond
     EXPECT_EQ(t_.Text("/DailyRewardPanel/Panel/TimeLabel"), "Checking the time");
     EXPECT_FALSE(t_.game().Shared<CallForDataShared>().Fetched);
     EXPECT_GE(server_.Count("feed"), 2);
+}
+
+TEST_F(PromoLists, TheVariantClientFillsItsOwnRecordKindByKindAndLeavesTheSharedOneAlone) {
+    Start();
+    auto& variant = t_.game().Shared<CrossPromoDataCallShared>();
+    ASSERT_TRUE(RunUntil(t_, [&] { return variant.InterstitialAdsCP; }));
+    EXPECT_TRUE(variant.Fetched);
+    EXPECT_TRUE(t_.Active("/VariantPanel"));
+    EXPECT_TRUE(t_.Active("/VariantPanel/Short"));
+    EXPECT_EQ(variant.record.GameName, (std::vector<std::string>{"Robot Racer", "Dino Rampage", "Drone Strike"}));
+    for (std::size_t size : {variant.record.BackImages.size(), variant.record.IconImages.size(),
+                             variant.record.InterStitialImage.size(), variant.record.link.size()})
+        EXPECT_EQ(size, 3u);
+    EXPECT_EQ(variant.record.IconImages[2].pivotY, 0.f);
+    EXPECT_TRUE(t_.game().Shared<CallForDataShared>().record.GameName.empty());
+    EXPECT_FALSE(t_.game().Shared<CallForDataShared>().InterstitialAdsCP);
 }
 
 }  // namespace
