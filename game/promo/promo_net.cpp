@@ -1,5 +1,7 @@
 #include "game/promo/promo_net.hpp"
 
+#include <algorithm>
+
 #include "engine/content/settings.hpp"
 #include "engine/core/game.hpp"
 #include "engine/core/printable_text.hpp"
@@ -21,7 +23,12 @@ Routine DownloadPicture(Game& game, std::string url, float pivotX, float pivotY,
     else if (!error.empty()) game.log().Error("ERROR: " + PrintableText(url) + ": " + error);
 }
 
-HttpRequest RequestDocument(Game& game, const std::string& url) { return Http::Of(game).Get(url); }
+HttpRequest RequestDocument(Game& game, const std::string& url) {
+    HttpLimits limits = HttpLimits::Documents(game.settings());
+    const double seconds = game.settings().GetDouble("promo.timeout_seconds", 0);
+    if (seconds > 0) limits.totalTimeoutMs = static_cast<int>(std::min(seconds, 300.0) * 1000);
+    return Http::Of(game).Get(url, limits);
+}
 
 void OpenPromoLink(Game& game, const std::string& url) {
     if (!IsOpenableUrl(url)) {
