@@ -114,6 +114,7 @@ void CallForData::Processjson(const std::string& jsonString) {
     InterstitialImagesDone = true;
     StartRoutine(CallFullScreenConvertToSprite());
     shared.Fetched = true;
+    game().log().Info("promotion feed: " + std::to_string(record.GameName.size()) + " promoted games");
 }
 
 Routine CallForData::CallConvertToSprite() {
@@ -150,6 +151,8 @@ Routine CallForData::ConvertToSpriteInterstitial() {
     for (std::size_t i = 0; i < shared.record.InterStitialLink.size(); ++i)
         co_await DownloadPicture(game(), shared.record.InterStitialLink[i], 0.5f, 0.5f, shared.record.InterStitialImage);
     shared.InterstitialAdsCP = true;
+    game().log().Info("promotion feed: " + std::to_string(shared.record.InterStitialImage.size()) +
+                      " full-screen pictures ready");
 }
 
 void CallForData::ShowScroller() {
