@@ -164,5 +164,27 @@ TEST_F(PromoLists, TheVariantClientFillsItsOwnRecordKindByKindAndLeavesTheShared
     EXPECT_FALSE(t_.game().Shared<CallForDataShared>().InterstitialAdsCP);
 }
 
+TEST(GotoUrl, OnlyWebAndStoreLinksReachTheOpener) {
+    TestGame t;
+    t.Scene("OnlineLists");
+    t.Scene("OnlineDemo");
+    struct Case {
+        const char* url;
+        bool opens;
+    } cases[] = {
+        {"https://example.org/game", true}, {"http://127.0.0.1/store/x", true},
+        {"market://details?id=com.mechshift.racer", true}, {"itms-apps://apps.apple.com/app/id1", true},
+        {"file:///etc/passwd", false}, {"javascript:alert(1)", false}, {"http://a b", false},
+        {"xdg-open; rm -rf /", false}, {"", false},
+    };
+    std::size_t expected = 0;
+    for (const Case& c : cases) {
+        t.Call("/PromoCanvas/CPon_", "GotoUrl.GoTuUrl", Value(std::string(c.url)));
+        if (c.opens) ++expected;
+        ASSERT_EQ(t.game().Shared<PagesShared>().opened.size(), expected) << c.url;
+        if (c.opens) EXPECT_EQ(t.game().Shared<PagesShared>().opened.back(), c.url);
+    }
+}
+
 }  // namespace
 }  // namespace ms

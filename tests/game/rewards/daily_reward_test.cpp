@@ -68,6 +68,19 @@ TEST_F(DailyRewardRuns, AClaimPaysOnceAndLocksTheButtonAtTheServersTime) {
     EXPECT_EQ(t.Key("Score"), 100);
 }
 
+TEST_F(DailyRewardRuns, OneDateClientServesTheWholeRunAcrossSceneLoads) {
+    TestGame& t = Launch("2026-12-30", "10:00:00");
+    Claim(t);
+    for (int visit = 0; visit < 2; ++visit) {
+        t.Scene("OnlineDemo");
+        ASSERT_TRUE(RunUntil(t, [&] { return t.Text(kLabel) == "NOT READY"; }));
+    }
+    int clients = 0;
+    for (const auto& object : t.game().objects())
+        if (object && object->name == "DateClient") ++clients;
+    EXPECT_EQ(clients, 1);
+}
+
 TEST_F(DailyRewardRuns, ARestartOpensTheButtonOnlyOnALaterDayOrOnceTheWaitIsOver) {
     struct Case {
         const char* claimDate;
