@@ -130,7 +130,7 @@ TEST_F(PromoFeed, EveryFeedFaultLogsItsErrorKeepsFetchedFalseAndTheNextStartTrie
         const char* control;
         bool panelsHidden;  // a download error hides the panels; a bad document stops processing
     } cases[] = {
-        {"feed=down", true}, {"feed=404", true}, {"feed=hugedoc", true},
+        {"feed=down", true}, {"feed=404", true}, {"feed=hugedoc", true}, {"feed=slow&slow=3", true},
         {"feed=badjson", false}, {"feed=nokeys", false},
     };
     for (const Case& c : cases) {
@@ -139,6 +139,7 @@ TEST_F(PromoFeed, EveryFeedFaultLogsItsErrorKeepsFetchedFalseAndTheNextStartTrie
         server.Control(c.control);
         TestGame t;
         PointAtServer(t.game(), server);
+        t.game().settings().Set("promo.timeout_seconds", "0.5");
         t.Scene("OnlineDemo");
         ASSERT_TRUE(RunUntil(t, [&] { return t.Logged("ERROR: "); }));
         RunFor(t, 0.3);

@@ -53,15 +53,28 @@ TEST_F(PromoLists, TheSliderShowsItsPanelButItsListComesOnlyFromTheMainClientsRe
     EXPECT_EQ(server_.Count("feed"), 3);
 }
 
-TEST_F(PromoLists, ASliderFeedFaultHidesThePanelAndTheNextStartTriesAgain) {
-    server_.Control("feed=404");
-    Start();
-    ASSERT_TRUE(RunUntil(t_, [&] { return t_.Logged("ERROR: "); }));
-    EXPECT_FALSE(t_.Active("/SliderPanel"));
-    EXPECT_FALSE(slider().Fetched);
-    server_.Control("feed=none");
-    t_.Scene("OnlineLists");
-    EXPECT_TRUE(RunUntil(t_, [&] { return t_.Active("/SliderPanel"); }));
+TEST_F(PromoLists, EveryFeedFaultLeavesTheSliderAndTheVariantHiddenAndTheNextStartTriesAgain) {
+    for (const char* fault : {"feed=404", "feed=down", "feed=hugedoc", "feed=slow&slow=3", "feed=badjson",
+                              "feed=nokeys"}) {
+        SCOPED_TRACE(fault);
+        DevServer server;
+        server.Control(fault);
+        TestGame t;
+        PointAtServer(t.game(), server);
+        t.game().settings().Set("promo.timeout_seconds", "0.5");
+        t.SetShared("Reachability.forced", "none");  // the offline button stays out of it
+        t.Scene("OnlineLists");
+        ASSERT_TRUE(RunUntil(t, [&] { return server.Count("feed") == 2; }));
+        RunFor(t, 0.7);
+        EXPECT_TRUE(t.Logged("ERROR: "));
+        EXPECT_FALSE(t.Active("/SliderPanel"));
+        EXPECT_FALSE(t.Active("/VariantPanel"));
+        EXPECT_FALSE(t.game().Shared<CallForSliderImagesShared>().Fetched);
+        EXPECT_FALSE(t.game().Shared<CrossPromoDataCallShared>().Fetched);
+        server.Control("feed=none");
+        t.Scene("OnlineLists");
+        EXPECT_TRUE(RunUntil(t, [&] { return t.Active("/SliderPanel") && t.Active("/VariantPanel"); }));
+    }
 }
 
 TEST_F(PromoLists, TheOfflineButtonLoadsEveryIconInOrderThenShowsTheFirstAndOpensItsLink) {
@@ -105,12 +118,14 @@ TEST_F(PromoLists, WithoutNetworkAtStartTheOfflineButtonLooksOnceMoreAfterTwoSec
 }
 
 TEST_F(PromoLists, AnOfflineDocumentFaultShowsNothingAndIsNotTriedAgain) {
-    for (const char* fault : {"offline=404", "offline=badjson", "offline=down", "offline=hugedoc"}) {
+    for (const char* fault : {"offline=404", "offline=badjson", "offline=nokeys", "offline=down", "offline=hugedoc",
+                              "offline=slow&slow=3"}) {
         SCOPED_TRACE(fault);
         DevServer server;
         server.Control(fault);
         TestGame t;
         PointAtServer(t.game(), server);
+        t.game().settings().Set("promo.timeout_seconds", "0.5");
         t.SetShared("Reachability.forced", "wifi");
         t.Scene("OnlineLists");
         ASSERT_TRUE(RunUntil(t, [&] { return t.Logged("ERROR: "); }));
