@@ -24,6 +24,7 @@ void RegisterButton(Registry& registry);
 void RegisterInputField(Registry& registry);
 void RegisterScrollView(Registry& registry);
 void RegisterTouchControls(Registry& registry);
+void RegisterReachability(Registry& registry);
 
 namespace {
 
@@ -48,6 +49,7 @@ void RegisterAll(Registry& registry) {
     RegisterInputField(registry);
     RegisterScrollView(registry);
     RegisterTouchControls(registry);
+    RegisterReachability(registry);
 }
 
 }  // namespace

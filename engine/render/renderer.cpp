@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include "engine/core/game.hpp"
+#include "engine/net/downloaded_pictures.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/font_atlas.hpp"
 #include "engine/render/mesh_pass.hpp"
@@ -60,6 +61,8 @@ void Renderer::Render(Game& game, int width, int height) {
         p.fontErrorLogged = true;
     }
 
+    for (const DecodedPixels& picture : DownloadedPictures::Of(game).TakePending())
+        p.sprites.Put(picture.sprite, picture.width, picture.height, picture.rgba.data());
     // The 2D layer is laid out first and drawn last: the scene skips what its opaque shapes will cover.
     p.overlay.Begin(width, height, game.log());
     p.stats.uiElements = DrawUi(game, p.overlay);

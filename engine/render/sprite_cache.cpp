@@ -12,10 +12,7 @@ namespace ms {
 
 namespace {
 
-std::unique_ptr<SpriteTexture> Load(const std::filesystem::path& file) {
-    int w = 0, h = 0, channels = 0;
-    unsigned char* pixels = stbi_load(file.c_str(), &w, &h, &channels, 4);
-    if (!pixels) return nullptr;
+std::unique_ptr<SpriteTexture> Upload(int w, int h, const unsigned char* pixels) {
     auto sprite = std::make_unique<SpriteTexture>();
     sprite->texture = gl::MakeTexture();
     sprite->width = w;
@@ -23,11 +20,19 @@ std::unique_ptr<SpriteTexture> Load(const std::filesystem::path& file) {
     glBindTexture(GL_TEXTURE_2D, sprite->texture.id());
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
-    stbi_image_free(pixels);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    return sprite;
+}
+
+std::unique_ptr<SpriteTexture> Load(const std::filesystem::path& file) {
+    int w = 0, h = 0, channels = 0;
+    unsigned char* pixels = stbi_load(file.c_str(), &w, &h, &channels, 4);
+    if (!pixels) return nullptr;
+    auto sprite = Upload(w, h, pixels);
+    stbi_image_free(pixels);
     return sprite;
 }
 
@@ -41,6 +46,10 @@ bool InsideContent(std::string_view name) {
 }
 
 }  // namespace
+
+void SpriteCache::Put(const std::string& name, int width, int height, const unsigned char* rgba) {
+    byName_[name] = Upload(width, height, rgba);
+}
 
 const SpriteTexture* SpriteCache::Get(std::string_view name, Log& log) {
     std::string key(name);

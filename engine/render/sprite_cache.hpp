@@ -25,6 +25,8 @@ public:
     explicit SpriteCache(std::filesystem::path contentDir) : contentDir_(std::move(contentDir)) {}
     // Null when the sprite cannot be loaded.
     const SpriteTexture* Get(std::string_view name, Log& log);
+    // A texture made from pixels of the run (a downloaded picture), under its sprite name.
+    void Put(const std::string& name, int width, int height, const unsigned char* rgba);
 
 private:
     std::filesystem::path contentDir_;

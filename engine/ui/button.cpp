@@ -43,6 +43,7 @@ bool Button::Press() {
 void Button::Click() {
     Game& g = game();
     const std::string where = "button " + gameObject().Path();
+    g.Shared<UiSelection>().current = Ref<GameObject>(&gameObject());
     // A copy: an operation may change or remove this button.
     const std::vector<ClickBinding> bindings = onClick;
     for (const ClickBinding& b : bindings) {

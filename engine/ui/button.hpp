@@ -17,6 +17,11 @@ struct ClickBinding {
     Value argument;  // null when the operation takes none
 };
 
+// The UI element that holds the selection: the button clicked last.
+struct UiSelection {
+    Ref<GameObject> current;
+};
+
 class Button : public Behaviour {
 public:
     bool interactable = true;

@@ -1,9 +1,16 @@
 #pragma once
-// The promotion feed client's class-level state: its flags and the promotion
-// record, shared by every scene for the whole run.
+// The promotion feed client of the menu scenes: downloads the feed once per
+// run, keeps the promoted games (every entry but the game's own) in the
+// shared promotion record, and downloads three pictures per game in three
+// chains that run side by side. Later starts in any scene reuse the record.
 #include <string>
 #include <vector>
 
+#include "engine/core/component.hpp"
+#include "engine/core/game_object.hpp"
+#include "engine/core/ref.hpp"
+#include "engine/core/routine.hpp"
+#include "engine/net/json_document.hpp"
 #include "engine/ui/picture.hpp"
 
 namespace ms {
@@ -14,6 +21,12 @@ struct parseJSON {
     std::vector<std::string> icon, GameName, link;
     std::vector<Picture> IconImages, BackImages, InterStitialImage;
     std::vector<std::string> BackImageLink, InterStitialLink;
+
+    // New empty lists (the title stays).
+    void ClearLists() {
+        icon.clear(), GameName.clear(), link.clear(), IconImages.clear(), BackImages.clear();
+        InterStitialImage.clear(), BackImageLink.clear(), InterStitialLink.clear();
+    }
 };
 
 struct CallForDataShared {
@@ -22,5 +35,33 @@ struct CallForDataShared {
     int Banner = 1, interstitial = 1, slider = 1;
     parseJSON record;
 };
+
+class CallForData : public Behaviour {
+public:
+    JsonDocument jsonvale;
+    Ref<GameObject> CPShort;
+    Ref<GameObject> JSONHandler;
+    Ref<GameObject> CrossPromotionScroller;
+    std::string CurrentAppPackageName;
+    bool DataDone = false;
+    bool IconImagesDone = false, BackImagesDone = false, InterstitialImagesDone = false;
+
+    void Start() override;
+    void Processjson(const std::string& jsonString);
+    void hidePanel();
+
+private:
+    Routine FetchData();
+    Routine CallConvertToSprite();
+    Routine CallIconConvertToSprite();
+    Routine CallFullScreenConvertToSprite();
+    Routine ConvertToSpriteBackImage();
+    Routine ConvertToSprite();
+    Routine ConvertToSpriteInterstitial();
+    void ShowScroller();
+};
+
+// Switches on the scrolling list's handler on `holder`, if it carries one.
+void SwitchOnScrollHandler(GameObject* holder);
 
 }  // namespace ms
