@@ -59,6 +59,8 @@ void RegisterWeapon_handling(Registry& registry);
 void RegisterPower_Handler(Registry& registry);
 void RegisterPowersController(Registry& registry);
 void RegisterShop_blaster(Registry& registry);
+void RegisterCreatureForms(Registry& registry);
+void RegisterFormControls(Registry& registry);
 void RegisterBannerAd(Registry& registry);
 void RegisterBigBannerAd(Registry& registry);
 void RegisterInterstitialAds(Registry& registry);
@@ -131,6 +133,8 @@ void RegisterAll(Registry& registry) {
     RegisterPower_Handler(registry);
     RegisterPowersController(registry);
     RegisterShop_blaster(registry);
+    RegisterCreatureForms(registry);
+    RegisterFormControls(registry);
     RegisterBannerAd(registry);
     RegisterBigBannerAd(registry);
     RegisterInterstitialAds(registry);
