@@ -117,7 +117,7 @@ def bike_attack_buttons():
 
 # The tagged muzzle and effect points each form model carries (local positions), as muzzle_points(form) gives them.
 FORM_POINTS = {
-    "robot": [("Power1", (0, 1.2, 1.4)), ("Power2", (-0.8, 1.9, 0.6)), ("Power3", (0.8, 1.9, 0.6)),
+    "robot": [("Power1", (0, 1.2, 1.4)), ("Power2", (-0.45, 1.3, 0.8)), ("Power3", (0.45, 1.3, 0.8)),
               ("Shoot", (-0.45, 1.5, 1.0)), ("Shoot5", (0.45, 1.5, 1.0)), ("tank_direction_robot", (0, 1.5, 0))],
     "car": [("PowerCar", (-0.8, 1.0, 1.6)), ("PowerCar1", (0.8, 1.0, 1.6))],
     "tank": [("TankPower", (-0.9, 1.6, 1.4)), ("TankPower1", (0.9, 1.6, 1.4))],
@@ -126,10 +126,10 @@ FORM_POINTS = {
               ("JetMove", (0, 0, 0))],
     "ufo": [("UFO_Power", (0, -0.4, 1.6)), ("UFO_Power1", (0, 0.2, 1.8)), ("UFO_Shoot1", (-1.0, 0, 1.4)),
             ("UFO_Shoot2", (1.0, 0, 1.4)), ("JETMOVEFIRE", (0, 0, 0))],
-    "heli": [("HeliPower", (0, 0.5, 1.5)), ("H_Shoot1", (-1.1, 0.7, 0.6)), ("H_Shoot2", (1.1, 0.7, 0.6)),
+    "heli": [("HeliPower", (0, 0.4, 1.8)), ("H_Shoot1", (-0.5, 0.6, 1.5)), ("H_Shoot2", (0.5, 0.6, 1.5)),
              ("JetMove", (0, 1, 0))],
     "spider": [("PowerSpider", (-0.3, 1.0, 1.5)), ("PowerSpider1", (0.3, 1.0, 1.5))],
-    "dino": [("D_Shoot1", (-0.2, 2.5, 2.2)), ("D_Shoot2", (0.2, 2.5, 2.2)), ("D_Shoot3", (0, 2.6, 2.4)),
+    "dino": [("D_Shoot1", (-0.25, 1.6, 2.0)), ("D_Shoot2", (0.25, 1.6, 2.0)), ("D_Shoot3", (0, 1.4, 2.2)),
              ("Dragion", (0, 2, 0))],
     "ball": [("ball_Power", (0, 0.9, 1.5)), ("ball_Power2", (0, 1.4, 1.5)), ("Tank_direction_Ball", (0, 0.9, 0))],
     "beast": [("Lion", (0, 1.2, 0))],
