@@ -35,6 +35,20 @@ void CreatureForms::Start() {
     for (const Ref<GameObject>& canvas : Canvases) SetActive(canvas, false);
 }
 
+void CreatureForms::LateUpdate() {
+    if (!Robot || !Robot->activeInHierarchy()) return;
+    for (int i = 0; i < static_cast<int>(Creatures.size()); ++i)
+        if (Creatures[i] && Creatures[i]->activeSelf()) PutAway(i);
+}
+
+void CreatureForms::PutAway(int creature) {
+    SetActive(Pick(Creatures, creature), false);
+    SetActive(Pick(Canvases, creature), false);
+    SetActive(Pick(Cameras, creature), false);
+    SetActive(touch_canvas, true);
+    if (current == creature) current = -1;
+}
+
 void CreatureForms::Burst(const Ref<GameObject>& at) {
     if (!Transformation_Particle || !at) return;
     GameObject& burst = game().Instantiate(*Transformation_Particle, at->transform().position(), Quat::Identity());

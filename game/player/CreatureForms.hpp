@@ -5,7 +5,10 @@
 // back where the creature stands. The form controller's vehicleNumber stays 0:
 // the creatures fight on foot or low in the air, as the robot does.
 //
-// Lists are indexed by creature: 0 dinosaur, 1 spider, 2 helicopter, 3 ball.
+// Lists are indexed by creature: 0 dinosaur, 1 spider, 2 helicopter, 3 ball,
+// and 4 the beast, which its own controller (playerset) switches. When the
+// robot is brought back by other means (a revive), a creature still out is put
+// away with its canvas and camera.
 #include <vector>
 
 #include "engine/audio/audio_source.hpp"
@@ -33,6 +36,7 @@ public:
     int current = -1;                      // the creature in play, -1 for none
 
     void Start() override;
+    void LateUpdate() override;
 
     void Creature_come(int creature);
     void Creature_robot();
@@ -42,6 +46,7 @@ private:
     Routine Back(int creature);
     void Burst(const Ref<GameObject>& at);
     void ViewFrom(const Ref<GameObject>& target, const Ref<GameObject>& ownCamera);
+    void PutAway(int creature);
 };
 
 }  // namespace ms

@@ -241,9 +241,10 @@ def creature_switches():
     walkers = robots + [CREATURE_PATH + "Dino", CREATURE_PATH + "Spider", CREATURE_PATH + "Beast"]
     return [
         obj("CreatureForms", components=[
-            comp("CreatureForms", Robots=robots, Creatures=[CREATURE_PATH + n for n, _, _ in CREATURE_FORMS],
-                 Canvases=["/Forms/%sCan" % n for n, _, _ in CREATURE_FORMS],
-                 Cameras=[None, None, None, "/Forms/BallCam"], touch_canvas=ROBOT_CANVAS,
+            comp("CreatureForms", Robots=robots,
+                 Creatures=[CREATURE_PATH + n for n, _, _ in CREATURE_FORMS] + [CREATURE_PATH + "Beast"],
+                 Canvases=["/Forms/%sCan" % n for n, _, _ in CREATURE_FORMS] + ["/Forms/BeastCan"],
+                 Cameras=[None, None, None, "/Forms/BallCam", None], touch_canvas=ROBOT_CANVAS,
                  Robot_Camera="/Robot_Camera", MiniMap="/minmapCirlce",
                  Transformation_Particle="prefab:Transformation_Particle",
                  Transformation_Sound=CONTROLLER + "/Transformation_Sound"),

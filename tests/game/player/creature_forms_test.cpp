@@ -60,6 +60,27 @@ TEST_F(MissionForms, ACreatureTakesTheRobotsPlaceAndHealthAndGivesThemBack) {
     EXPECT_EQ(t_.GetField("/Robot_Camera", "FollowCamera.target").AsString(), "/Robots/Robot_3");
 }
 
+TEST_F(MissionForms, ARevivePutsTheCreatureTheRobotDiedInAway) {
+    for (const char* form : {"Dino", "Beast"}) {
+        SCOPED_TRACE(form);
+        Start(0);
+        t_.Press(std::string("/Forms/Arcanvas/CreatureBtns/") + form + "_Btn");
+        t_.Wait(1.5);
+        const std::string creature = std::string("/Forms/Creatures/") + form;
+        ASSERT_TRUE(t_.Active(creature));
+        t_.Kill(creature);
+        t_.Frames(2);
+        EXPECT_EQ(t_.TimeScale(), 0);  // the revive panel
+        t_.Call("@GameHandler", "GameHandler.RealPlayerRestore");
+        t_.Frames(2);
+        EXPECT_TRUE(t_.Active("@Transformation.Robot"));
+        EXPECT_FALSE(t_.Active(creature));
+        EXPECT_FALSE(t_.Active(std::string("/Forms/") + form + "Can"));
+        EXPECT_TRUE(t_.Active("/Forms/Arcanvas"));
+        EXPECT_EQ(t_.Tagged("Player").size(), 1u);
+    }
+}
+
 TEST_F(MissionForms, TheBallHasItsOwnCameraAndItsWayBackStaysWhileItBurns) {
     Start(0);
     t_.Press("/Forms/Arcanvas/CreatureBtns/Ball_Btn");
