@@ -85,6 +85,34 @@ TEST_P(ShotHeading, ShotsTravelAlongEachOfFourHeadings) {
     }
 }
 
+TEST(ShotInFlight, BendsWhenTheDroneThatFiredItTurns) {
+    TestGame t;
+    auto start = t.Run("set CurrentLevel 1\nscene Main_Scene\ncall @GameHandler GameHandler.SkipCutScene\n"
+                       "press /InstructionCanvas/InstructionPanel/Continue\n"
+                       "call /Transformation Transformation.Player_Jet\nwait 3.5\n");
+    ASSERT_EQ(start.exitCode, 0) << start.errors;
+    GameObject* drone = t.Object("@Transformation.Drone");
+    ASSERT_TRUE(drone);
+    t.SetField("@Transformation.Drone", "HealthStatus.health", Value(1000000));
+    drone->transform().SetPositionAndRotation({150, 5, -150}, Quat::Identity());
+    t.Call("/Attacks", "Attacks.Drone_shoot");
+    t.Wait(0.05);
+    const std::vector<GameObject*> shots = NewShots(t.game(), 0.15f);
+    ASSERT_EQ(shots.size(), 2u);
+    const Vec3 before = shots[0]->transform().position();
+    t.Wait(0.2);
+    const Vec3 ahead = shots[0]->transform().position() - before;
+    EXPECT_GT(ahead.z, 2);
+    EXPECT_NEAR(ahead.x, 0, 0.05f * ahead.z);
+    // The drone turns to face +x: the shot already in flight turns with it.
+    drone->transform().SetRotation(Quat::Euler(0, 90, 0));
+    const Vec3 turnedAt = shots[0]->transform().position();
+    t.Wait(0.2);
+    const Vec3 after = shots[0]->transform().position() - turnedAt;
+    EXPECT_GT(after.x, 2);
+    EXPECT_LT(std::abs(after.z), 0.5f * after.x);  // what is left of its push along z dies away
+}
+
 constexpr const char* kTransformation = "/Transformation";
 constexpr const char* kAttacks = "/Attacks";
 
