@@ -46,6 +46,7 @@ void CreatureForms::PutAway(int creature) {
     SetActive(Pick(Canvases, creature), false);
     SetActive(Pick(Cameras, creature), false);
     SetActive(touch_canvas, true);
+    SetActive(Pick(Buttons, creature), true);
     if (current == creature) current = -1;
 }
 
@@ -116,6 +117,7 @@ void RegisterCreatureForms(Registry& registry) {
         .Field("Creatures", &CreatureForms::Creatures)
         .Field("Canvases", &CreatureForms::Canvases)
         .Field("Cameras", &CreatureForms::Cameras)
+        .Field("Buttons", &CreatureForms::Buttons)
         .Field("Robot", &CreatureForms::Robot)
         .Field("touch_canvas", &CreatureForms::touch_canvas)
         .Field("Robot_Camera", &CreatureForms::Robot_Camera)

@@ -27,6 +27,7 @@ public:
 
     std::vector<Ref<GameObject>> Robots;   // per robot ("CurrentItemInPlay")
     std::vector<Ref<GameObject>> Creatures, Canvases, Cameras;  // per creature; a camera may be unset
+    std::vector<Ref<GameObject>> Buttons;  // per creature: its entry button on the robot's canvas
     Ref<GameObject> Robot;                 // picked at start
     Ref<GameObject> touch_canvas;          // the robot's controls
     Ref<GameObject> Robot_Camera;          // the kit camera

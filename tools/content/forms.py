@@ -244,7 +244,9 @@ def creature_switches():
             comp("CreatureForms", Robots=robots,
                  Creatures=[CREATURE_PATH + n for n, _, _ in CREATURE_FORMS] + [CREATURE_PATH + "Beast"],
                  Canvases=["/Forms/%sCan" % n for n, _, _ in CREATURE_FORMS] + ["/Forms/BeastCan"],
-                 Cameras=[None, None, None, "/Forms/BallCam", None], touch_canvas=ROBOT_CANVAS,
+                 Cameras=[None, None, None, "/Forms/BallCam", None],
+                 Buttons=[ROBOT_CANVAS + "/CreatureBtns/%s_Btn" % n for n, _, _ in CREATURE_FORMS]
+                 + [ROBOT_CANVAS + "/CreatureBtns/Beast_Btn"], touch_canvas=ROBOT_CANVAS,
                  Robot_Camera="/Robot_Camera", MiniMap="/minmapCirlce",
                  Transformation_Particle="prefab:Transformation_Particle",
                  Transformation_Sound=CONTROLLER + "/Transformation_Sound"),

@@ -77,6 +77,7 @@ TEST_F(MissionForms, ARevivePutsTheCreatureTheRobotDiedInAway) {
         EXPECT_FALSE(t_.Active(creature));
         EXPECT_FALSE(t_.Active(std::string("/Forms/") + form + "Can"));
         EXPECT_TRUE(t_.Active("/Forms/Arcanvas"));
+        EXPECT_TRUE(t_.Active(std::string("/Forms/Arcanvas/CreatureBtns/") + form + "_Btn"));
         EXPECT_EQ(t_.Tagged("Player").size(), 1u);
     }
 }
