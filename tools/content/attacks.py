@@ -118,7 +118,8 @@ def bike_attack_buttons():
 # The tagged muzzle and effect points each form model carries (local positions), as muzzle_points(form) gives them.
 FORM_POINTS = {
     "robot": [("Power1", (0, 1.2, 1.4)), ("Power2", (-0.45, 1.3, 0.8)), ("Power3", (0.45, 1.3, 0.8)),
-              ("Shoot", (-0.45, 1.5, 1.0)), ("Shoot5", (0.45, 1.5, 1.0)), ("tank_direction_robot", (0, 1.5, 0))],
+              ("Shoot", (-0.45, 1.5, 1.0)), ("Shoot5", (0.45, 1.5, 1.0)), ("tank_direction_robot", (0, 1.5, 0)),
+              ("particle_Obj_1", (0, 0.05, 2.5)), ("particle_Obj_2", (0.4, 1.5, 1.2))],
     "car": [("PowerCar", (-0.8, 1.0, 1.6)), ("PowerCar1", (0.8, 1.0, 1.6))],
     "tank": [("TankPower", (-0.9, 1.6, 1.4)), ("TankPower1", (0.9, 1.6, 1.4))],
     "bike": [("bike_missile1", (-0.4, 0.9, 1.0)), ("bike_missile2", (0.4, 0.9, 1.0))],

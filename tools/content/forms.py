@@ -15,6 +15,7 @@ ROBOTS = 4
 CONTROLLER = "/Transformation"  # the object carrying the form controller; the form buttons call it
 CREATURES = "/Forms/CreatureForms"  # the creature forms' switch, and which controls each form shows
 BEAST_SWITCH = "/Forms/playerset"
+POWERS = "/Forms/Power_Handler"
 CREATURE_PATH = "/Forms/Creatures/"
 # The creature forms in the order of the switch's lists, with their model family and entry label.
 CREATURE_FORMS = [("Dino", "dino", "DINO"), ("Spider", "spider", "SPIDER"), ("Heli", "heli", "HELI"),
@@ -67,6 +68,12 @@ def hold_button(name, label, control, slot):
 def creature_button(name, label, call, slot, arg=None, target=CREATURES):
     return button(name, label, call, (0, 0.5), CREATURE_SIZE, (CREATURE_X, CREATURE_SLOTS[slot]),
                   color=CREATURE_COLOR, arg=arg, target=target)
+
+
+def power_button(name, label, call):
+    """Beside the top of the creature column; hidden until the level offers it."""
+    return button(name, label, call, (0, 0.5), CREATURE_SIZE, (CREATURE_X + CREATURE_SIZE[0] + 12, CREATURE_SLOTS[0]),
+                  color=(0.55, 0.3, 0.85), active=False, target=POWERS)
 
 
 def dressed(models):
@@ -149,6 +156,10 @@ def robot_canvas():
         text("ATK_btn", "Tap a form to transform", (1, 0.5), (320, 36), (-330, SLOTS[0]), font=22,
              color=(1, 0.9, 0.5)),
         image("coinImage", (1, 0.5), (30, 30), (-170, SLOTS[0]), color=(1, 0.8, 0.1), sprite="round"),
+        # The robot's once-a-mission power: odd levels offer THROW, even levels SLAM.
+        obj("MissionPowers", children=[
+            power_button("Power_btn_1", "SLAM", "Power_Handler.Power1"),
+            power_button("Power_btn_2", "THROW", "Power_Handler.Power2")]),
         obj("CreatureBtns", children=[
             creature_button(name + "_Btn", label, "CreatureForms.Creature_come", i, arg=i)
             for i, (name, _, label) in enumerate(CREATURE_FORMS)]
@@ -254,6 +265,12 @@ def creature_switches():
                  FireButton="/MobileInput/FireButton", JumpButton="/MobileInput/JumpButton"),
             comp("ballrotation", rb1=CREATURE_PATH + "Ball", fast_button="/Forms/BallCan/ballcanves/Dash",
                  eplane="/Forms/BallCan/DashFlash")]),
+        obj("Power_Handler", components=[comp(
+            "Power_Handler", Transformers=robots, Power_btn_1=ROBOT_CANVAS + "/MissionPowers/Power_btn_1",
+            Power_btn_2=ROBOT_CANVAS + "/MissionPowers/Power_btn_2", particle_Prefab_1="prefab:FX_Cracks",
+            particle_Prefab_2="prefab:Power_Throw", cracks_collider="prefab:Cracks_Blast",
+            sound_power_1="/Attacks/Sounds/special_attack_robot2", sound_power_2="/Attacks/Sounds/special_attack_robot",
+            Projectile_position=[0.4, 1.5, 1.2])]),
         obj("playerset", components=[comp(
             "playerset", transformers=robots, tigers=[CREATURE_PATH + "Beast"] * ROBOTS, Camerashemra="/Robot_Camera",
             tiger_btn="/Forms/BeastCan/Robot", tiger_btns="/Forms/BeastCan",
