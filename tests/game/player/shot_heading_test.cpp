@@ -19,6 +19,7 @@ struct Shot {
     const char* ref;        // the object whose operation fires
     const char* operation;  // Class.Operation
     double delay;           // seconds from the press to the shot
+    int slot = -1;          // the skill slot, for an attack trigger
 };
 
 struct FormCase {
@@ -61,9 +62,7 @@ TEST_P(ShotHeading, ShotsTravelAlongEachOfFourHeadings) {
         for (float yaw : {0.0f, 90.0f, 180.0f, 270.0f}) {
             SCOPED_TRACE(std::string(shot.operation) + " at yaw " + std::to_string(yaw));
             form->transform().SetPositionAndRotation(at, Quat::Euler(0, yaw, 0));
-            t.Call(shot.ref, shot.operation, shot.ref[0] == '/' && std::string(shot.operation) == "AttackTrigger.Fire"
-                                                 ? Value(0)
-                                                 : Value());
+            t.Call(shot.ref, shot.operation, shot.slot >= 0 ? Value(shot.slot) : Value());
             t.Wait(shot.delay + 0.05);
             std::vector<std::pair<GameObject*, Vec3>> fired;
             for (GameObject* s : NewShots(t.game(), 0.15f)) fired.emplace_back(s, s->transform().position());
@@ -138,7 +137,7 @@ INSTANTIATE_TEST_SUITE_P(
         FormCase{"ball", "call /Forms/CreatureForms CreatureForms.Creature_come 3\nwait 1.5\n",
                  "/Forms/Creatures/Ball", {{kAttacks, "Attacks.ball_attack", 0.8}}},
         FormCase{"beast", "call /Forms/playerset playerset.transform_bane_tiger\nwait 2.5\n",
-                 "/Forms/Creatures/Beast", {{"/Forms/Creatures/Beast", "AttackTrigger.Fire", 0}}}),
+                 "/Forms/Creatures/Beast", {{"/Forms/Creatures/Beast", "AttackTrigger.Fire", 0, 0}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
