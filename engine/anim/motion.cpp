@@ -83,7 +83,37 @@ MotionPose TextPopIn(float u) {  // grows from nothing, overshoots, settles at f
     return {{}, {}, {s, s, s}};
 }
 
-constexpr std::array<Motion, 17> kMotions{{
+MotionPose PowerUp(float u) {  // crouches, rises onto its toes gathering power, then thrusts forward
+    const float gather = Smooth(std::min(u / 0.8f, 1.0f));
+    const float thrust = u > 0.8f ? Arch((u - 0.8f) / 0.2f) : 0.0f;
+    return {{0, 0.25f * gather - 0.1f * (1 - gather) * Arch(u), 0.3f * thrust},
+            {-12 * gather + 25 * thrust, 0, 3 * Wave(6 * u) * gather},
+            {1, 1 + 0.06f * gather, 1}};
+}
+
+MotionPose Slam(float u) {  // rises and slams down, squashing on impact
+    const float rise = u < 0.6f ? Arch(u / 1.2f) : 0.0f;
+    const float hit = u >= 0.6f ? Arch((u - 0.6f) / 0.4f) : 0.0f;
+    return {{0, 0.5f * rise - 0.15f * hit, 0}, {-10 * rise + 20 * hit, 0, 0}, {1 + 0.1f * hit, 1 - 0.12f * hit, 1 + 0.1f * hit}};
+}
+
+MotionPose Throw(float u) {  // winds back and swings through
+    const float back = u < 0.5f ? Arch(u) : 0.0f;
+    const float swing = u >= 0.5f ? Arch((u - 0.5f) * 2) : 0.0f;
+    return {{0, 0, -0.1f * back + 0.2f * swing}, {-15 * back + 20 * swing, -25 * back + 30 * swing, 0}};
+}
+
+MotionPose Hit(float u) {  // knocked back and to the left, then recovers
+    const float k = Arch(u);
+    return {{-0.1f * k, 0, -0.15f * k}, {-10 * k, 0, 8 * k}};
+}
+
+MotionPose Rise(float u) {  // rears up from four legs to two, or drops back down
+    const float k = Arch(u);
+    return {{0, 0.3f * k, 0}, {-30 * k, 0, 0}, {1, 1 + 0.1f * k, 1}};
+}
+
+constexpr std::array<Motion, 28> kMotions{{
     {"idle", 2.4f, true, Idle},
     {"walk", 1.0f, true, Walk},
     {"run", 0.6f, true, Run},
@@ -101,6 +131,18 @@ constexpr std::array<Motion, 17> kMotions{{
     {"mctextanim", 0.45f, false, TextPopIn},
     {"textanim", 0.45f, false, TextPopIn},
     {"popin", 0.45f, false, TextPopIn},
+    // The robot's powers and special attacks (their wind-ups), the beast's changes and the hit flinch.
+    {"quillrpgmageskill03demo", 1.25f, false, PowerUp},
+    {"attack103", 1.8f, false, PowerUp},
+    {"quillrpgmageattack02demo", 0.8f, false, Throw},
+    {"specialattackpower", 1.0f, false, Slam},
+    {"kbprojectile3", 0.9f, false, Throw},
+    {"moveattack2", 0.6f, false, Attack},
+    {"kbhitmlowleftweak", 0.4f, false, Hit},
+    {"4legsdeath", 1.3f, false, Rise},
+    {"2legsto4legs", 0.75f, false, Rise},
+    {"giant2handgrab", 0.8f, false, Slam},
+    {"giant2handslamswing", 0.75f, false, Slam},
 }};
 
 const Motion* FindMotion(std::string_view state) {

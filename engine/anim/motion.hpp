@@ -6,7 +6,9 @@
 //
 // States: idle, walk, run, attack, shoot, jump, victory / Victory2 (hop and
 // spin), transform (spin and squash), hands_up / HandsUp (hostages), death,
-// button (UI pulse), MC_textAnim (text pop-in). Names ignore case and
+// button (UI pulse), MC_textAnim (text pop-in), the robot's power and attack
+// wind-ups (Quill_RPG_Mage_Skill03_Demo, Attack10_3, SpecialAttackPower, ...),
+// the beast's changes (2LegsTo4Legs, 4LegsDeath) and the hit flinch. Names ignore case and
 // underscores; an unknown name gives no motion.
 #include <string_view>
 

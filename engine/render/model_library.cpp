@@ -15,6 +15,7 @@ const models::ModelTable& Table() {
         models::AddRobotModels(t);
         models::AddFormModels(t);
         models::AddBeastModels(t);
+        models::AddCreatureModels(t);
         models::AddTransformModels(t);
         models::AddEnemyModels(t);
         models::AddBuildingModels(t);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/anim/animator.hpp"
+#include "engine/anim/motion.hpp"
 #include "engine/content/registry.hpp"
 #include "engine/core/game.hpp"
 #include "engine/input/input.hpp"
@@ -17,6 +18,16 @@ constexpr float kDeadZone = 0.05f;
 constexpr float kGroundProbe = 100;
 
 float YawDelta(float from, float to) { return std::fmod(to - from + 540.0f, 360.0f) - 180.0f; }
+
+// A one-shot state the game asked for (a power's wind-up, an attack) plays to
+// its end before walking and standing take over again.
+bool ActionPlaying(const Animator& animator) {
+    const std::string& state = animator.state;
+    if (state.empty() || state == "idle" || state == "walk" || state == "jump") return false;
+    const float length = MotionLength(state);
+    return length > 0 && animator.stateTime < length;
+}
+
 }  // namespace
 
 void CharacterMotor::Start() { animator_ = gameObject().GetComponentInChildren<Animator>(true); }
@@ -84,7 +95,7 @@ void CharacterMotor::Update() {
     }
     self.SetPosition(position);
 
-    if (animator_) animator_->Play(!grounded_ ? "jump" : moving ? "walk" : "idle");
+    if (animator_ && !ActionPlaying(*animator_)) animator_->Play(!grounded_ ? "jump" : moving ? "walk" : "idle");
 }
 
 void RegisterCharacterMotor(Registry& registry) {

@@ -88,6 +88,28 @@ def drone_attack_buttons():
     ]
 
 
+def dino_attack_buttons():
+    return [_plain_button("Dino_ShootButton", "BITE", "Dino_shoot", _MAIN, color=_CHARGE_COLOR),
+            _plain_button("Dino_Shoot2Button", "ROAR", "Dino_shoot2", _SECOND)]
+
+
+def spider_attack_buttons():
+    return [_button("SpiderButtonMissile", "MISSILE", "SpiderSpecialattack", _MAIN)]
+
+
+def heli_attack_buttons():
+    return [_button("Heli_btn_missile", "MISSILE", "Helispecialattack", _MAIN),
+            _plain_button("Heli_ShootButton", "SHOOT", "Heli_shoot", _SECOND)]
+
+
+def ball_attack_buttons(dash_target="/Forms/CreatureForms"):
+    """The ball's attack group (hidden while the ball burns): its fire and its dash."""
+    return [_marked(obj("ballcanves", children=[
+        _button("Button3", "FIRE", "ball_attack", _MAIN),
+        button("Dash", "DASH", "ballrotation.fastmovefuncation", (1, 0), _SIZE, _SECOND, color=_POWER_COLOR,
+               target=dash_target)]), "ballcanves")]
+
+
 def bike_attack_buttons():
     return [_rocket("Bike_Rocket_Button", "bikeButtonMissile", "ROCKET", "bikeSpecialAttack", _MAIN),
             _count("Bike_Power_Counts", _MAIN)]
@@ -95,18 +117,23 @@ def bike_attack_buttons():
 
 # The tagged muzzle and effect points each form model carries (local positions), as muzzle_points(form) gives them.
 FORM_POINTS = {
-    "robot": [("Power1", (0, 1.2, 1.4)), ("Power2", (-0.8, 1.9, 0.6)), ("Power3", (0.8, 1.9, 0.6)),
-              ("Shoot", (-0.45, 1.5, 1.0)), ("Shoot5", (0.45, 1.5, 1.0))],
+    "robot": [("Power1", (0, 1.2, 1.4)), ("Power2", (-0.45, 1.3, 0.8)), ("Power3", (0.45, 1.3, 0.8)),
+              ("Shoot", (-0.45, 1.5, 1.0)), ("Shoot5", (0.45, 1.5, 1.0)), ("tank_direction_robot", (0, 1.5, 0)),
+              ("particle_Obj_1", (0, 0.05, 2.5)), ("particle_Obj_2", (0.4, 1.5, 1.2))],
     "car": [("PowerCar", (-0.8, 1.0, 1.6)), ("PowerCar1", (0.8, 1.0, 1.6))],
     "tank": [("TankPower", (-0.9, 1.6, 1.4)), ("TankPower1", (0.9, 1.6, 1.4))],
     "bike": [("bike_missile1", (-0.4, 0.9, 1.0)), ("bike_missile2", (0.4, 0.9, 1.0))],
-    "drone": [("JetPower", (0, -0.3, 1.2)), ("B_Shoot1", (-0.6, 0, 1.0)), ("B_Shoot2", (0.6, 0, 1.0))],
+    "drone": [("JetPower", (0, -0.3, 1.2)), ("B_Shoot1", (-0.6, 0, 1.0)), ("B_Shoot2", (0.6, 0, 1.0)),
+              ("JetMove", (0, 0, 0))],
     "ufo": [("UFO_Power", (0, -0.4, 1.6)), ("UFO_Power1", (0, 0.2, 1.8)), ("UFO_Shoot1", (-1.0, 0, 1.4)),
-            ("UFO_Shoot2", (1.0, 0, 1.4))],
-    "helicopter": [("HeliPower", (0, -0.5, 1.5)), ("H_Shoot1", (-0.7, -0.3, 1.2)), ("H_Shoot2", (0.7, -0.3, 1.2))],
-    "spider": [("PowerSpider", (-0.6, 1.2, 1.2)), ("PowerSpider1", (0.6, 1.2, 1.2))],
-    "dinosaur": [("D_Shoot1", (-0.3, 2.0, 2.0)), ("D_Shoot2", (0.3, 2.0, 2.0)), ("D_Shoot3", (0, 2.2, 2.2))],
-    "ball": [("ball_Power", (0, 0.5, 1.5)), ("ball_Power2", (0, 1.0, 1.5))],
+            ("UFO_Shoot2", (1.0, 0, 1.4)), ("JETMOVEFIRE", (0, 0, 0))],
+    "heli": [("HeliPower", (0, 0.4, 1.8)), ("H_Shoot1", (-0.5, 0.6, 1.5)), ("H_Shoot2", (0.5, 0.6, 1.5)),
+             ("JetMove", (0, 1, 0))],
+    "spider": [("PowerSpider", (-0.3, 1.0, 1.5)), ("PowerSpider1", (0.3, 1.0, 1.5))],
+    "dino": [("D_Shoot1", (-0.25, 1.6, 2.0)), ("D_Shoot2", (0.25, 1.6, 2.0)), ("D_Shoot3", (0, 1.4, 2.2)),
+             ("Dragion", (0, 2, 0))],
+    "ball": [("ball_Power", (0, 0.9, 1.5)), ("ball_Power2", (0, 1.4, 1.5)), ("Tank_direction_Ball", (0, 0.9, 0))],
+    "beast": [("Lion", (0, 1.2, 0))],
 }
 
 
@@ -166,7 +193,7 @@ def attacks_object(scene_objects=()):
         "Dino_Power_Sound": ROOT + "/Sounds/Dino_Power_Sound",
         "Drone": DRONE_PATH if known(DRONE_PATH) else None,
     }
-    wanted = ["Button", "Button2", "carButtonMissile", "tankButtonMissile", "bikeButtonMissile", "Jet_btn_missile",
+    wanted = ["Button", "Button2", "Button3", "SpiderButtonMissile", "Heli_btn_missile", "ballcanves", "carButtonMissile", "tankButtonMissile", "bikeButtonMissile", "Jet_btn_missile",
               "UFO_btn_missile", "UFO_btn_missile1", "Car_Rocket_Button", "UFO_Rocket_Button", "JEt_Rocket_Button",
               "Bike_Rocket_Button", "counts", "Power_Counts", "count_TAnks", "UFO_Power_Counts", "JET_Power_Counts",
               "Bike_Power_Counts"]

@@ -2,14 +2,24 @@
 in-between models, the forms' cameras and control canvases, and the form buttons.
 
 The form buttons sit in a column at the right edge of the screen, between the minimap and the fire button;
-each vehicle canvas puts its way back to the robot in the top slot of that column.
+each vehicle and creature canvas puts its way back to the robot in the top slot of that column. The creature
+forms (dinosaur, spider, helicopter, ball and the beast) have their own column at the left edge, above the stick.
+Every form is dressed in the chosen robot's colours (BikeTexture picks the robot's model of that form).
 """
-from attacks import (muzzle_points, bike_attack_buttons, car_attack_buttons, drone_attack_buttons, robot_attack_buttons,
+from attacks import (muzzle_points, ball_attack_buttons, bike_attack_buttons, car_attack_buttons, dino_attack_buttons,
+                     drone_attack_buttons, heli_attack_buttons, robot_attack_buttons, spider_attack_buttons,
                      tank_attack_buttons, ufo_attack_buttons)
-from scene_kit import button, canvas, comp, image, obj, text
+from scene_kit import button, canvas, comp, image, obj, stretch, text
 
 ROBOTS = 4
 CONTROLLER = "/Transformation"  # the object carrying the form controller; the form buttons call it
+CREATURES = "/Forms/CreatureForms"  # the creature forms' switch, and which controls each form shows
+BEAST_SWITCH = "/Forms/playerset"
+POWERS = "/Forms/Power_Handler"
+CREATURE_PATH = "/Forms/Creatures/"
+# The creature forms in the order of the switch's lists, with their model family and entry label.
+CREATURE_FORMS = [("Dino", "dino", "DINO"), ("Spider", "spider", "SPIDER"), ("Heli", "heli", "HELI"),
+                  ("Ball", "ball", "BALL")]
 
 ROBOT_CANVAS = "/Forms/Arcanvas"
 CAR_CANVAS = "/Forms/Carcanvas"
@@ -29,7 +39,14 @@ COLUMN_X = -85
 SLOTS = [92, 38, -16, -70, -124]
 SLOT_SIZE = (120, 50)
 
+# The left-hand column of creature buttons, anchored at the middle of the left edge, clear of the health bar above
+# and the stick below.
+CREATURE_X = 75
+CREATURE_SLOTS = [160, 108, 56, 4, -48]
+CREATURE_SIZE = (110, 48)
+
 FORM_COLOR = (0.55, 0.3, 0.85)
+CREATURE_COLOR = (0.7, 0.4, 0.15)
 BACK_COLOR = (0.2, 0.65, 0.35)
 FIRE_COLOR = (0.9, 0.3, 0.2)
 
@@ -48,6 +65,32 @@ def hold_button(name, label, control, slot):
         children=[text("Label", label, (0.5, 0.5), SLOT_SIZE, font=24)])
 
 
+def creature_button(name, label, call, slot, arg=None, target=CREATURES):
+    return button(name, label, call, (0, 0.5), CREATURE_SIZE, (CREATURE_X, CREATURE_SLOTS[slot]),
+                  color=CREATURE_COLOR, arg=arg, target=target)
+
+
+def power_button(name, label, call):
+    """Beside the top of the creature column; hidden until the level offers it."""
+    return button(name, label, call, (0, 0.5), CREATURE_SIZE, (CREATURE_X + CREATURE_SIZE[0] + 12, CREATURE_SLOTS[0]),
+                  color=(0.55, 0.3, 0.85), active=False, target=POWERS)
+
+
+def dressed(models):
+    """Gives a form the chosen robot's colours: one model name per robot."""
+    return comp("BikeTexture", BikeMaterials=list(models))
+
+
+COIN_HUD = "/Forms/FormHud/"
+
+
+def coin_collector():
+    """The coin collector every player form carries: coins pay into the balance, bonus coins count toward the
+    mission objective, each flashing its indicator."""
+    return comp("CoinsScript", CoinImage=COIN_HUD + "CoinPickup", bonusCoinImage=COIN_HUD + "BonusPickup",
+                coinsSOund=COIN_HUD + "CoinSound")
+
+
 def robot_muzzles():
     """Children of each robot: its two muzzle points for the robot's fire button, and the
     points its powers and special attacks start from."""
@@ -56,7 +99,7 @@ def robot_muzzles():
 
 
 def bike(r):
-    return obj("Bike_%d" % r, prefab="Bike_%d" % r, active=False)
+    return obj("Bike_%d" % r, prefab="Bike_%d" % r, active=False, components=[coin_collector()])
 
 
 def bikes():
@@ -69,7 +112,10 @@ def in_between(name, model):
 
 def in_between_models():
     # Robot to car and back is one pair for every robot; the other forms have a pair per robot.
+    cars = ["transform_car_%d" % r for r in range(ROBOTS)]
     models = [in_between("RobotAnimated1", "transform_car_0"), in_between("RobotAnimatedReverse1", "transform_car_0")]
+    for m in models:
+        m["components"].append(dressed(cars))
     for form in ("tank", "drone", "ufo", "bike"):
         for r in range(ROBOTS):
             models.append(in_between("To_%s_%d" % (form, r), "transform_%s_%d" % (form, r)))
@@ -88,6 +134,8 @@ def cameras():
             comp("BikeCamera", bikes=["/Bikes/Bike_%d" % r for r in range(ROBOTS)])]),
         obj("CarCam", tag="CarCamera", active=False, components=[
             comp("Camera", depth=2, fieldOfView=60), comp("CarCamera")]),
+        obj("BallCam", active=False, components=[
+            comp("Camera", depth=2, fieldOfView=60), comp("cameraball", player=CREATURE_PATH + "Ball")]),
     ]
 
 
@@ -108,7 +156,15 @@ def robot_canvas():
         text("ATK_btn", "Tap a form to transform", (1, 0.5), (320, 36), (-330, SLOTS[0]), font=22,
              color=(1, 0.9, 0.5)),
         image("coinImage", (1, 0.5), (30, 30), (-170, SLOTS[0]), color=(1, 0.8, 0.1), sprite="round"),
-        # Each robot's extra buttons of the creature forms; no robot brings one to this scene.
+        # The robot's once-a-mission power: odd levels offer THROW, even levels SLAM.
+        obj("MissionPowers", children=[
+            power_button("Power_btn_1", "SLAM", "Power_Handler.Power1"),
+            power_button("Power_btn_2", "THROW", "Power_Handler.Power2")]),
+        obj("CreatureBtns", children=[
+            creature_button(name + "_Btn", label, "CreatureForms.Creature_come", i, arg=i)
+            for i, (name, _, label) in enumerate(CREATURE_FORMS)]
+            + [creature_button("Beast_Btn", "BEAST", "playerset.transform_bane_tiger", 4, target=BEAST_SWITCH)]),
+        # Each robot's extra form buttons; no robot brings one to this scene.
         obj("RobotExtras", children=[obj("Robot_btn_%d" % r, active=False) for r in range(ROBOTS)]
             + [obj("Robot_btn2_%d" % r, active=False) for r in range(ROBOTS)]),
     ], order=4)
@@ -142,24 +198,102 @@ def form_hud():
     return canvas("FormHud", [
         text("Hight_Limits", "HEIGHT LIMIT", (0.5, 1), (420, 60), (0, -200), font=40, color=(1, 0.35, 0.2),
              active=False),
+        # The coin collectors' indicators, by the coin balance.
+        text("CoinPickup", "+20", (0, 1), (90, 40), (300, -100), font=30, color=(1, 0.85, 0.2), active=False),
+        text("BonusPickup", "BONUS +1", (0, 1), (160, 40), (330, -100), font=28, color=(0.5, 1, 0.5),
+             active=False),
+        obj("CoinSound", components=[comp("AudioSource", clip="coin", spatial=False)]),
+        image("BeastIcon", (0, 1), (56, 56), (48, -200), color=(0.95, 0.6, 0.15), sprite="round", active=False),
         obj("RobotIcons", children=[
             image("Robot_Icon_%d" % r, (0, 1), (56, 56), (48, -200), color=(0.6, 0.8, 1.0), sprite="round",
                   active=False) for r in range(ROBOTS)]),
-        obj("balltorobotbtn", active=False),
     ], order=5)
+
+
+def back_button(call, target=CREATURES):
+    return button("Robot", "ROBOT", call, (1, 0.5), SLOT_SIZE, (COLUMN_X, SLOTS[0]), color=BACK_COLOR, target=target)
+
+
+def creature_canvases():
+    """The creature forms' control canvases: the way back to the robot and the form's attacks."""
+    back = back_button("CreatureForms.Creature_robot")
+    return [
+        canvas("DinoCan", [back] + dino_attack_buttons(), order=4, active=False),
+        canvas("SpiderCan", [back] + spider_attack_buttons(), order=4, active=False),
+        canvas("HeliCan", [back, hold_button("Down", "DOWN", "Descend", 1)] + heli_attack_buttons(), order=4,
+               active=False),
+        # The ball's attack hides its buttons while it burns; the way back stays.
+        canvas("BallCan", [back] + ball_attack_buttons(CREATURES) + [
+            obj("DashFlash", active=False, components=[stretch(), comp("Image", color=[1, 0.6, 0.2], alpha=0.18)])],
+            order=4, active=False),
+        canvas("BeastCan", [
+            back_button("playerset.transform_tiger_bane", target=BEAST_SWITCH),
+            # The beast's own bar, out of its greater health, under the HUD's.
+            image("BeastBar", (0, 1), (260, 12), (150, -170), color=(0.2, 0.2, 0.2), children=[
+                obj("BeastHealth", components=[stretch(), comp("Image", color=[0.95, 0.6, 0.15], fillAmount=1)])]),
+        ], order=4, active=False),
+    ]
+
+
+def creature_forms():
+    """The creature form models (one each, in the chosen robot's colours) with their muzzle and guide points."""
+    forms = [obj(name, prefab=name, active=False,
+                 components=[dressed("%s_%d" % (family, r) for r in range(ROBOTS)), coin_collector()],
+                 children=muzzle_points(family)) for name, family, _ in CREATURE_FORMS]
+    forms.append(obj("Beast", prefab="Beast", active=False,
+                     components=[dressed("beast_%d" % r for r in range(ROBOTS)), coin_collector()],
+                     children=muzzle_points("beast")))
+    return obj("Creatures", children=forms)
+
+
+def creature_switches():
+    """The creature forms' switch (which also shows FIRE and JUMP only where they work) and the beast's."""
+    robots = per_robot("/Robots/Robot_%d")
+    walkers = robots + [CREATURE_PATH + "Dino", CREATURE_PATH + "Spider", CREATURE_PATH + "Beast"]
+    return [
+        obj("CreatureForms", components=[
+            comp("CreatureForms", Robots=robots,
+                 Creatures=[CREATURE_PATH + n for n, _, _ in CREATURE_FORMS] + [CREATURE_PATH + "Beast"],
+                 Canvases=["/Forms/%sCan" % n for n, _, _ in CREATURE_FORMS] + ["/Forms/BeastCan"],
+                 Cameras=[None, None, None, "/Forms/BallCam", None],
+                 Buttons=[ROBOT_CANVAS + "/CreatureBtns/%s_Btn" % n for n, _, _ in CREATURE_FORMS]
+                 + [ROBOT_CANVAS + "/CreatureBtns/Beast_Btn"], touch_canvas=ROBOT_CANVAS,
+                 Robot_Camera="/Robot_Camera", MiniMap="/minmapCirlce",
+                 Transformation_Particle="prefab:Transformation_Particle",
+                 Transformation_Sound=CONTROLLER + "/Transformation_Sound"),
+            comp("FormControls", FireForms=robots + [CREATURE_PATH + "Beast"], JumpForms=walkers,
+                 FireButton="/MobileInput/FireButton", JumpButton="/MobileInput/JumpButton"),
+            comp("ballrotation", rb1=CREATURE_PATH + "Ball", fast_button="/Forms/BallCan/ballcanves/Dash",
+                 eplane="/Forms/BallCan/DashFlash")]),
+        obj("Power_Handler", components=[comp(
+            "Power_Handler", Transformers=robots, Power_btn_1=ROBOT_CANVAS + "/MissionPowers/Power_btn_1",
+            Power_btn_2=ROBOT_CANVAS + "/MissionPowers/Power_btn_2", particle_Prefab_1="prefab:FX_Cracks",
+            particle_Prefab_2="prefab:Power_Throw", cracks_collider="prefab:Cracks_Blast",
+            sound_power_1="/Attacks/Sounds/special_attack_robot2", sound_power_2="/Attacks/Sounds/special_attack_robot",
+            Projectile_position=[0.4, 1.5, 1.2])]),
+        obj("playerset", components=[comp(
+            "playerset", transformers=robots, tigers=[CREATURE_PATH + "Beast"] * ROBOTS, Camerashemra="/Robot_Camera",
+            tiger_btn="/Forms/BeastCan/Robot", tiger_btns="/Forms/BeastCan",
+            bane_btn=ROBOT_CANVAS + "/CreatureBtns/Beast_Btn", bane_btns=ROBOT_CANVAS,
+            TransformerIcon="/Forms/FormHud/RobotIcons", GorrilaIcon="/Forms/FormHud/BeastIcon",
+            HealthImage="/Forms/BeastCan/BeastBar/BeastHealth")]),
+    ]
 
 
 def forms():
     # The robot's other forms and their canvases and cameras; the form controller drives them.
     return obj("Forms", children=[
-        obj("ufo", prefab="UFO", active=False, children=muzzle_points("ufo")),
-        obj("Drone", prefab="Drone", active=False, children=muzzle_points("drone")),
+        obj("ufo", prefab="UFO", active=False, components=[dressed(per_robot("ufo_%d")), coin_collector()],
+            children=muzzle_points("ufo")),
+        obj("Drone", prefab="Drone", active=False, components=[dressed(per_robot("drone_%d")), coin_collector()],
+            children=muzzle_points("drone")),
+        creature_forms(),
         in_between_models(),
     ] + cameras() + [
         flying_canvas("UfoCan", "UFO_Robot", ufo_attack_buttons()),
         flying_canvas("Drone_Can", "Jet_Robot", drone_attack_buttons()),
         bike_canvas(), car_canvas(), robot_canvas(), form_hud(),
-    ])
+    ] + creature_canvases() + creature_switches())
 
 
 def per_robot(pattern):
@@ -190,10 +324,10 @@ def form_controller():
         "Power_btns": ROBOT_CANVAS + "/Power_btns", "ATK_btn": ROBOT_CANVAS + "/ATK_btn",
         "jmp_btn": "/MobileInput/JumpButton", "robot_btns": ROBOT_CANVAS + "/PlayerBtns",
         "CAr_btn": ROBOT_CANVAS + "/PlayerBtns/Robot_Button_1", "tank_button": ROBOT_CANVAS + "/PlayerBtns/Robot_Button_2",
-        "balltorobotbtn": "/Forms/FormHud/balltorobotbtn",
+        "balltorobotbtn": "/Forms/BallCan",
         "HealthImage": "/HUD/HealthBar/Fill", "MiniMap": "/minmapCirlce", "Hight_Limits": "/Forms/FormHud/Hight_Limits",
         "Transformation_Particle": "prefab:Transformation_Particle", "Particle": "prefab:Shot_Robot",
-        "car_particle": "prefab:Shot_Robot",
+        "car_particle": "prefab:Shot_Car",
         "Transformation_Sound": CONTROLLER + "/Transformation_Sound", "Fireee": CONTROLLER + "/Fireee",
     }
     return obj(CONTROLLER.strip("/"), components=[comp("Transformation", **fields)], children=[

@@ -11,7 +11,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from ads import ad_objects, vantor_component  # noqa: E402
 from attacks import attacks_object  # noqa: E402
-from forms import PATHS as FORM_PATHS, bikes, form_controller, forms, robot_muzzles  # noqa: E402
+from forms import PATHS as FORM_PATHS, bikes, coin_collector, form_controller, forms, robot_muzzles  # noqa: E402
 from levels import LEVELS, cutscene, level  # noqa: E402
 from mission_ui import (ROBOTS, counter_canvas, cutscene_canvas, end_texts, failure_canvas, hud,  # noqa: E402
                         instruction_panel, mobile_input, pause_panel, revive_panel, touch_control, victory_canvas)
@@ -21,7 +21,7 @@ from scene_kit import comp, obj  # noqa: E402
 
 def robot(r):
     return obj("Robot_%d" % r, prefab="Robot", active=False,
-               components=[comp("MeshRenderer", model="robot_%d" % r)], children=robot_muzzles())
+               components=[comp("MeshRenderer", model="robot_%d" % r), coin_collector()], children=robot_muzzles())
 
 
 def scene():
