@@ -79,7 +79,7 @@ TEST_F(Bot, WinsLevelsOfTheCampaignWithTheRobotsReport) {
         EXPECT_EQ(report.stars, t_.Key("Stars" + std::to_string(level)));
         EXPECT_GE(report.stars, 1);
         EXPECT_EQ(report.coins, t_.Key("Score") - scoreBefore);
-        EXPECT_EQ(report.coins, 100 * report.target);
+        EXPECT_GE(report.coins, 100 * report.target) << "the victory pays 100 a point; picked-up coins come on top";
         EXPECT_EQ(report.health, t_.GetField("@GameHandler.Player", "HealthStatus.health").AsNumber());
         EXPECT_GT(report.seconds, 0);
         EXPECT_TRUE(t_.Active("@GameHandler.MC_Canvas"));
