@@ -7,7 +7,7 @@
 
 namespace ms {
 
-void CarLevel::OnEnable() {
+void CarLevel::Start() {
     SetActive(btn1, false);
     game().Shared<CarLevelShared>().Robotcanvas = false;
     if (transformation) transformation->Robotcar_come();

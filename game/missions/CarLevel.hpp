@@ -21,7 +21,8 @@ public:
     Ref<Transformation> transformation;
     Ref<GameObject> RoboCavas;        // the robot's control canvas
 
-    void OnEnable() override;
+    // At its first frame, after the form controller has set up the robot form.
+    void Start() override;
     void LateUpdate() override;
 };
 

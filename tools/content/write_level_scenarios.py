@@ -62,14 +62,23 @@ def play(n, elapsed, exact=True):
     """The lines that win level n once the briefing is closed, `elapsed` s of game time after the scene
     started (at least that long, when not `exact`); they end with the victory panel open."""
     target = level_target(n)
+    kind_of = row(n)["kind"]
+    robot = (n - 1) % ROBOTS
     out = []
     count = 0
+    if kind_of == "meat":
+        out.append("expect active /Levels/Level%d/Dinos/Dino_%d == false" % (n, robot))
     won_by_timer = False
     for kind, ref, *rest in objectives(n):
         if kind == "until":
-            if rest or ref > elapsed:
+            if ref > elapsed:
                 out.append("wait %s" % fmt(ref - elapsed))
                 elapsed = ref
+            if kind_of == "meat":
+                # 25 s after the start the robot goes on as its dino, with a closer camera.
+                out += ["expect active /Levels/Level%d/Dinos/Dino_%d == true" % (n, robot),
+                        "expect active /Robots == false", "expect field #MainCamera FollowCamera.height == 1.6",
+                        "expect field #MainCamera FollowCamera.distance == 4.5"]
         elif kind == "wait":
             out.append("wait %s" % fmt(ref))
             elapsed += ref
@@ -107,6 +116,15 @@ def play(n, elapsed, exact=True):
             won_by_timer = True
         else:
             raise ValueError("level %d: unknown step %r" % (n, kind))
+    if kind_of == "tank":
+        out += ["expect shared Transformation.player_number == 2", "expect active /Forms/Arcanvas == false"]
+    if kind_of == "hunt":
+        car = row(n)["vehicle"] == "car"
+        if car:  # the car hunts start in the car, with the robot's controls gone
+            out += ["expect shared Transformation.player_number == 1", "expect active /Forms/Arcanvas == false"]
+        out += ["expect active @GameHandler.Car_Icon == %s" % ("true" if car else "false"),
+                "expect active @GameHandler.Amb_Icon == %s" % ("false" if car else "true"),
+                "expect text @GameHandler.Ambulanscounter == %d" % count]
     if not won_by_timer:
         out += ["frames 1", "expect shared GameHandler.NOK == %d" % target,
                 "expect shared GameHandler.condition_checker == true"]

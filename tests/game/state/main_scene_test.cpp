@@ -3,6 +3,7 @@
 // start point and the HUD at 0 of a target its objects can reach.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 
 #include "engine/core/game.hpp"
@@ -15,7 +16,6 @@
 #include "game/missions/missinstate.hpp"
 #include "game/state/GameHandler.hpp"
 #include "game/state/level_setting.hpp"
-#include "game/story/Skip_CutScene.hpp"
 #include "kit/character/health_status.hpp"
 
 namespace ms {
@@ -43,7 +43,8 @@ TEST(MainScene, EveryLevelStartsWithItsRootCutsceneStartPointAndTarget) {
         const std::string root = "/Levels/Level" + std::to_string(level);
         ASSERT_TRUE(t.Active(root));
         // Eighteen levels skip their cutscene in the first frame; levels 9 and 29 also hide the HUD.
-        EXPECT_EQ(t.Active("/CutScenes/CutScene" + std::to_string(level)), !Skip_CutScene::Skips(level));
+        const std::set<int> skipped = {5, 6, 8, 9, 10, 12, 15, 16, 19, 25, 26, 28, 29, 30, 32, 35, 36, 39};
+        EXPECT_EQ(t.Active("/CutScenes/CutScene" + std::to_string(level)), !skipped.count(level));
         EXPECT_EQ(t.Active("@GameHandler.mainCanvas"), level != 9 && level != 29);
         auto* handler = t.game().Find("GameHandler")->GetComponent<GameHandler>();
         ASSERT_TRUE(handler->Player);
