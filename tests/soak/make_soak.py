@@ -59,7 +59,8 @@ def start(out, number, name, robot):
 
 
 def win(out, number, elapsed, exact=True):
-    out += play(number, elapsed, exact)
+    # Later rounds play levels won before.
+    out += play(number, elapsed, exact, fresh=False)
 
 
 def mission(out, number, name, enemies, robot, way):

@@ -58,9 +58,10 @@ def scenario(n):
     return "\n".join(out) + "\n"
 
 
-def play(n, elapsed, exact=True):
+def play(n, elapsed, exact=True, fresh=True):
     """The lines that win level n once the briefing is closed, `elapsed` s of game time after the scene
-    started (at least that long, when not `exact`); they end with the victory panel open."""
+    started (at least that long, when not `exact`), on a store where the level has not been won before
+    when `fresh`; they end with the victory panel open."""
     target = level_target(n)
     kind_of = row(n)["kind"]
     robot = (n - 1) % ROBOTS
@@ -108,19 +109,22 @@ def play(n, elapsed, exact=True):
         elif kind == "timer":
             # The countdown started with the level; the level is won when it runs out, whatever the counter.
             if exact:
-                out += ["wait %s" % fmt(ref - elapsed - 1.5), "expect key Level%d == 0" % n,
-                        "expect text /Levels/Level%d/TimerCanvas/Time == 00:01" % n, "wait 1.7"]
+                out += ["wait %s" % fmt(ref - elapsed - 1.5)]
+                if fresh:
+                    out.append("expect key Level%d == 0" % n)
+                out += ["expect text /Levels/Level%d/TimerCanvas/Time == 00:01" % n, "wait 1.7"]
             else:
                 out.append("wait %s" % fmt(ref - elapsed + 0.2))
             out += ["expect text /Levels/Level%d/TimerCanvas/Time == 00:00" % n, "expect shared GameHandler.NOK == 0"]
             won_by_timer = True
         else:
             raise ValueError("level %d: unknown step %r" % (n, kind))
-    if kind_of == "tank":
+    # (A revive on the way brings the robot's controls back: checked only on a straight run.)
+    if kind_of == "tank" and exact:
         out += ["expect shared Transformation.player_number == 2", "expect active /Forms/Arcanvas == false"]
     if kind_of == "hunt":
         car = row(n)["vehicle"] == "car"
-        if car:  # the car hunts start in the car, with the robot's controls gone
+        if car and exact:  # the car hunts start in the car, with the robot's controls gone
             out += ["expect shared Transformation.player_number == 1", "expect active /Forms/Arcanvas == false"]
         out += ["expect active @GameHandler.Car_Icon == %s" % ("true" if car else "false"),
                 "expect active @GameHandler.Amb_Icon == %s" % ("false" if car else "true"),
