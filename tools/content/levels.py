@@ -164,7 +164,9 @@ def prop(n, name, model, x, z, y=0, turn=0, scale=None, color=None, collider=Non
         fields["color"] = list(color)
     comps = [comp("MeshRenderer", **fields)]
     if collider:
-        comps.append(comp("BoxCollider", size=list(collider), center=[0, collider[1] / 2, 0]))
+        # The primitive cube is centred on its origin; the city's models stand on theirs.
+        centre = [0, 0, 0] if model == "cube" else [0, collider[1] / 2, 0]
+        comps.append(comp("BoxCollider", size=list(collider), center=centre))
     return obj(name, static=True, position=p(n, x, z, y), rotation=[0, turn, 0], scale=scale, components=comps)
 
 
@@ -193,12 +195,11 @@ def district_props(n):
 
     if place == "old_town":
         add_buildings(["building_0", "building_3", "building_0", "building_3"], 50, 12)
-        for i in range(-4, 5):
-            add("Road", "road", 0, i * 10, scale=[1, 1, 1])
-            add("Road", "road", i * 10, 0, turn=90)
-        for i in range(-3, 4):
-            add("Lamp", "lamp_post", 7, i * 12 + 6)
-            add("Lamp", "lamp_post", -7, i * 12, turn=180)
+        add("Road", "road", 0, 0, scale=[1, 1, 9])
+        add("Road", "road", 0, 0, turn=90, scale=[1, 1, 9])
+        for i in range(-2, 2):
+            add("Lamp", "lamp_post", 7, i * 18 + 9)
+            add("Lamp", "lamp_post", -7, i * 18, turn=180)
         for i, m in enumerate(["traffic_car_0", "traffic_car_1", "police_car", "traffic_car_2"]):
             add("Parked", m, 4 if i % 2 else -4, -30 + i * 17, collider=[2, 1.6, 4.4])
     elif place == "harbour":
@@ -212,13 +213,12 @@ def district_props(n):
             add("Crane", "cube", -30 + i * 30, 47, y=8, scale=[1.2, 16, 1.2], color=[0.9, 0.7, 0.1])
     elif place == "park":
         props.append(prop(n, "Pond", "cylinder", 0, 0, y=-0.95, scale=[16, 1, 16], color=[0.2, 0.45, 0.7]))
-        for i in range(28):
+        for i in range(20):
             a = rng.uniform(0, 2 * math.pi)
             r = rng.uniform(14, 48)
             add("Tree", "tree", r * math.sin(a), r * math.cos(a))
         add_buildings(["building_1", "building_4"], 62, 6)
-        for i in range(-4, 5):
-            add("Path", "road", i * 10, -12, turn=90)
+        add("Path", "road", 0, -12, turn=90, scale=[0.6, 1, 9])
     elif place == "yard":
         add_buildings(["building_5", "building_5", "building_1"], 46, 8)
         for i in range(12):
@@ -232,17 +232,15 @@ def district_props(n):
         for i in range(6):
             add("Vent", "cube", rng.uniform(-30, 30), rng.uniform(-30, 30), y=0.8, scale=[2, 1.6, 2],
                 color=[0.55, 0.55, 0.6], collider=[1, 1, 1])
-        for i in range(-4, 5):
-            add("Edge", "barrier", i * 10, -44)
-            add("Edge", "barrier", i * 10, 44)
+        add("Edge", "barrier", 0, -44, scale=[30, 1, 1])
+        add("Edge", "barrier", 0, 44, scale=[30, 1, 1])
         add("Helipad", "cylinder", 0, 0, y=-0.94, scale=[12, 1, 12], color=[0.25, 0.25, 0.3])
     elif place == "bridge":
         props.append(prop(n, "River", "plane", 0, 0, y=-0.4, scale=[14, 1, 14], color=[0.15, 0.35, 0.6]))
         props.append(prop(n, "Deck", "cube", 0, 0, y=-0.45, scale=[24, 1, 130], color=[0.35, 0.35, 0.37]))
-        for i in range(-6, 7):
-            add("Road", "road", 0, i * 10)
-            add("Rail", "barrier", -12, i * 10, turn=90)
-            add("Rail", "barrier", 12, i * 10, turn=90)
+        add("Road", "road", 0, 0, scale=[1, 1, 13])
+        add("Rail", "barrier", -12, 0, turn=90, scale=[43, 1, 1])
+        add("Rail", "barrier", 12, 0, turn=90, scale=[43, 1, 1])
         for z in (-30, 30):
             for x in (-12, 12):
                 add("Tower", "cube", x, z, y=15, scale=[2.5, 30, 2.5], color=[0.7, 0.2, 0.15])
@@ -250,15 +248,13 @@ def district_props(n):
             add("Stalled", m, -6 + i * 6, 8 - i * 14, collider=[2, 1.6, 4.4])
     elif place == "downtown":
         add_buildings(["building_1", "building_2", "building_4", "building_1"], 50, 12)
-        for i in range(-4, 5):
-            add("Avenue", "road", i * 10, 0, turn=90)
+        add("Avenue", "road", 0, 0, turn=90, scale=[1, 1, 9])
         add("Fountain", "cylinder", 0, 0, y=0.3, scale=[6, 0.3, 6], color=[0.7, 0.7, 0.75])
         for i in range(6):
             add("Planter", "tree", -25 + i * 10, 9)
     elif place == "rail":
         for k in range(-2, 3):
-            for i in range(-5, 6):
-                add("Track", "cube", k * 8, i * 10, y=0.05, scale=[2.4, 0.1, 10], color=[0.35, 0.25, 0.2])
+            add("Track", "cube", k * 8, 0, y=0.05, scale=[2.4, 0.1, 110], color=[0.35, 0.25, 0.2])
         for i in range(7):
             add("Wagon", "cube", (i % 5 - 2) * 8, rng.uniform(-35, 35), y=1.6, scale=[3, 3.2, 12],
                 color=[0.3 + 0.08 * i, 0.25, 0.2], collider=[1, 1, 1])
@@ -269,14 +265,14 @@ def district_props(n):
             x, z = (i % 4 - 1.5) * 14, (i // 4 - 1.5) * 14
             add("Stall", "cube", x, z, y=1.2, scale=[4, 2.4, 3], color=[0.8, 0.2 + 0.05 * (i % 5), 0.2],
                 collider=[1, 1, 1])
-            add("Lantern", "lamp_post", x + 3, z + 2)
+            if i % 2:
+                add("Lantern", "lamp_post", x + 3, z + 2)
     elif place == "suburbs":
         for i, (m, x, z, turn) in enumerate(ring_of(["building_0", "building_3"], 46, 14, rng)):
             buildings.append(building(n, i + 1, m, x, z, turn))
-        for i in range(24):
+        for i in range(16):
             add("Tree", "tree", rng.uniform(-40, 40), rng.uniform(-40, 40))
-        for i in range(-4, 5):
-            add("Street", "road", i * 10, 20, turn=90)
+        add("Street", "road", 0, 20, turn=90, scale=[1, 1, 9])
         props.append(prop(n, "Lake", "cylinder", 20, -20, y=-0.95, scale=[12, 1, 9], color=[0.2, 0.45, 0.7]))
     else:
         raise ValueError("level %d: unknown place %r" % (n, place))
