@@ -65,8 +65,13 @@ def origin(n):
     return ox, oz
 
 
+# The bridge is a deck 24 m wide over the river: its levels start at either end and are fought on it.
+BRIDGE_SPOTS = [((0, -52), 0), ((-5, 52), 180), ((5, -52), 0), ((0, 52), 180)]
+LANE = {"bridge": 9}
+
+
 def start_point(n):
-    (dx, dz), heading = SPOTS[row(n)["spot"]]
+    (dx, dz), heading = (BRIDGE_SPOTS if row(n)["place"] == "bridge" else SPOTS)[row(n)["spot"]]
     ox, oz = origin(n)
     return [ox + dx, 0, oz + dz], heading
 
@@ -85,11 +90,15 @@ class Placer:
         start, _ = start_point(n)
         ox, oz = origin(n)
         self.start = (start[0] - ox, start[2] - oz)
+        self.lane = LANE.get(row(n)["place"])
         self.taken = []
 
     def take(self, spread=30.0, gap=4.0):
         for _ in range(400):
             x = self.rng.uniform(-spread, spread)
+            if self.lane:
+                x = self.rng.uniform(-self.lane, self.lane)
+                gap = min(gap, 3.0)
             z = self.rng.uniform(-spread, spread)
             if math.hypot(x - self.start[0], z - self.start[1]) < SAFE_DISTANCE:
                 continue
