@@ -91,6 +91,8 @@ class Placer:
         ox, oz = origin(n)
         self.start = (start[0] - ox, start[2] - oz)
         self.lane = LANE.get(row(n)["place"])
+        # Nothing stands inside a building (their footprints are about 10 m across).
+        self.buildings = [(b["position"][0] - ox, b["position"][2] - oz) for b in district_props(n)[0]]
         self.taken = []
 
     def take(self, spread=30.0, gap=4.0):
@@ -103,6 +105,8 @@ class Placer:
             if math.hypot(x - self.start[0], z - self.start[1]) < SAFE_DISTANCE:
                 continue
             if any(math.hypot(x - a, z - b) < gap for a, b in self.taken):
+                continue
+            if any(math.hypot(x - a, z - b) < 9 for a, b in self.buildings):
                 continue
             self.taken.append((x, z))
             return round(x, 1), round(z, 1)
@@ -197,7 +201,8 @@ def district_props(n):
 
     def add_buildings(models, radius, count):
         for i, (m, x, z, turn) in enumerate(ring_of(models, radius, count, rng)):
-            buildings.append(building(n, i + 1, m, x, z, turn))
+            if clear_of_starts(place, x, z):
+                buildings.append(building(n, i + 1, m, x, z, turn))
 
     def add(name, model, x, z, **kw):
         props.append(prop(n, "%s%d" % (name, len(props) + 1), model, x, z, **kw))
@@ -278,7 +283,8 @@ def district_props(n):
                 add("Lantern", "lamp_post", x + 3, z + 2)
     elif place == "suburbs":
         for i, (m, x, z, turn) in enumerate(ring_of(["building_0", "building_3"], 46, 14, rng)):
-            buildings.append(building(n, i + 1, m, x, z, turn))
+            if clear_of_starts(place, x, z):
+                buildings.append(building(n, i + 1, m, x, z, turn))
         for i in range(16):
             add("Tree", "tree", rng.uniform(-40, 40), rng.uniform(-40, 40))
         add("Street", "road", 0, 20, turn=90, scale=[1, 1, 9])
@@ -286,6 +292,12 @@ def district_props(n):
     else:
         raise ValueError("level %d: unknown place %r" % (n, place))
     return buildings, props
+
+
+def clear_of_starts(place, x, z):
+    """Whether a building at x, z (from the district's origin) leaves every start corner of the district free."""
+    spots = BRIDGE_SPOTS if place == "bridge" else SPOTS
+    return all(math.hypot(x - sx, z - sz) >= 14 for (sx, sz), _ in spots)
 
 
 def hash_place(place):
