@@ -24,6 +24,7 @@ Routine DinoLevel::delayy() {
         if (FollowCamera* follow = camera->GetComponent<FollowCamera>()) {
             follow->height = 1.6f;
             follow->distance = 4.5f;
+            follow->target = Dino;  // the robot it followed is hidden from now on
         }
     for (const Ref<GameObject>* hidden : {&jmp_btn, &car_btn, &spiderBtn, &robot_btns, &robot, &run_btn, &rinoToRobotBtn})
         SetActive(*hidden, false);

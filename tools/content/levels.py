@@ -410,7 +410,8 @@ def dino_forms(lv):
     start, heading = start_point(lv.n)
     for r in range(ROBOTS):
         dinos.append(obj("Dino_%d" % r, prefab="Robot", tag="Player", active=False, position=start,
-                         rotation=[0, heading, 0], components=[comp("MeshRenderer", model="beast_%d" % r)]))
+                         rotation=[0, heading, 0], components=[comp("MeshRenderer", model="beast_%d" % r),
+                                                               comp("Animator", motion="beast", defaultState="idle")]))
     lv.add(obj("Dinos", children=dinos))
     lv.scripts.append(comp("DinoLevel", dino_player=[lv.path("Dinos", "Dino_%d" % r) for r in range(ROBOTS)],
                            robot="/Robots", robot_btns=ROBOT_CANVAS + "/PlayerBtns", Map="/minmapCirlce"))
