@@ -93,12 +93,13 @@ def story_canvas():
 
 def level_canvas():
     """Hints of single levels, hidden until their level's script shows them."""
-    getaway = panel("GetawayHint", [
-        text("Say", "A getaway car is here! Drive it to the marked point.", (0.5, 0.5), (560, 90), (0, 40),
-             font=28),
-        button("Go", "Go", "level5condition.play", (0.5, 0.5), (220, 70), (0, -60), color=(0.2, 0.7, 0.3),
-               target="/Levels/Level5"),
-    ], alpha=0.55, active=False)
+    # A box at the top, under the counter icons and above the attack buttons, left of the form hint.
+    getaway = image("GetawayHint", (0.5, 1), (400, 92), (0, -302), color=(0, 0, 0), alpha=0.55, active=False,
+                    children=[
+                        text("Say", "Getaway car here: drive it to the point!", (0.5, 1), (390, 36), (0, -20),
+                             font=20),
+                        button("Go", "Go", "level5condition.play", (0.5, 0), (140, 40), (0, 26),
+                               color=(0.2, 0.7, 0.3), target="/Levels/Level5")])
     return canvas("LevelCanvas", [getaway], order=7)
 
 
