@@ -139,12 +139,31 @@ def play(n, elapsed, exact=True, fresh=True):
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("--out", default=os.path.join(ROOT, "tests", "scenarios"))
-    out = parser.parse_args().out
-    os.makedirs(out, exist_ok=True)
+    parser.add_argument("--check", action="store_true",
+                        help="write nothing; exit 1 naming each scenario that differs from what the table makes")
+    args = parser.parse_args()
+    stale = []
     for n in range(1, LEVELS + 1):
-        with open(os.path.join(out, "campaign_level%02d.scn" % n), "w", encoding="utf-8", newline="\n") as f:
-            f.write(scenario(n))
-    print("wrote %d scenarios to %s" % (LEVELS, out))
+        path = os.path.join(args.out, "campaign_level%02d.scn" % n)
+        text = scenario(n)
+        if args.check:
+            try:
+                with open(path, encoding="utf-8", newline="") as f:
+                    if f.read() == text:
+                        continue
+            except OSError:
+                pass
+            stale.append(path)
+            continue
+        os.makedirs(args.out, exist_ok=True)
+        with open(path, "w", encoding="utf-8", newline="\n") as f:
+            f.write(text)
+    if args.check:
+        for path in stale:
+            print("FAIL: %s is not what the level table makes; regenerate it with: "
+                  "python3 tools/content/write_level_scenarios.py" % os.path.relpath(path, ROOT))
+        sys.exit(1 if stale else 0)
+    print("wrote %d scenarios to %s" % (LEVELS, args.out))
 
 
 if __name__ == "__main__":
