@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "engine/content/registry.hpp"
+#include "engine/core/game.hpp"
 #include "engine/core/time.hpp"
 #include "engine/ui/text.hpp"
 #include "game/state/GameHandler.hpp"
@@ -27,7 +28,8 @@ void BonmusLevelTimer::Update() {
         timevalue = 0;
         if (!completed_ && gamehandler) {
             completed_ = true;
-            gamehandler->MissionComplete();
+            // A level whose counter has already reached its target is won once, not again here.
+            if (!game().Shared<GameHandlerShared>().condition_checker) gamehandler->MissionComplete();
         }
     }
     if (timertext) timertext->text = Shown(timevalue);

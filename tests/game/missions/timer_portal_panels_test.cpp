@@ -18,14 +18,30 @@ TEST(BonusTimer, ShowsWholeMinutesAndSecondsLeft) {
     for (const auto& [left, shown] : cases) EXPECT_EQ(BonmusLevelTimer::Shown(left), shown) << left;
 }
 
-TEST_F(MissionScripts, TheBonusCountdownCompletesTheMissionOnce) {
-    std::string scene = mission_test::kMissionScene;
-    scene.insert(scene.rfind("]}"), R"(, {"name": "Timer", "components": [{"class": "BonmusLevelTimer",
-        "fields": {"timevalue": 2, "timertext": "/HUD/Time", "gamehandler": "/GameHandler"}}]})");
-    scene.replace(scene.find(R"({"name": "Time"})"), 16, R"({"name": "Time", "components": [{"class": "Text"}]})");
-    dir_.Write("scenes/Mission.json", scene);
-    t_.SetKey("CurrentLevel", 1);
-    t_.Scene("Mission");
+class BonusLevel : public MissionScripts {
+protected:
+    void Start() {
+        std::string scene = mission_test::kMissionScene;
+        scene.insert(scene.rfind("]}"), R"(, {"name": "Timer", "components": [{"class": "BonmusLevelTimer",
+            "fields": {"timevalue": 2, "timertext": "/HUD/Time", "gamehandler": "/GameHandler"}}]})");
+        scene.replace(scene.find(R"({"name": "Time"})"), 16, R"({"name": "Time", "components": [{"class": "Text"}]})");
+        dir_.Write("scenes/Mission.json", scene);
+        t_.SetKey("CurrentLevel", 1);
+        t_.Scene("Mission");
+    }
+};
+
+TEST_F(BonusLevel, ALevelWonByItsCounterFirstIsNotWonAgainWhenTheCountdownEnds) {
+    Start();
+    SetCounter(2);  // the level's target
+    t_.Frames(1);
+    t_.Wait(12);
+    EXPECT_EQ(t_.Text("/HUD/Time"), "00:00");
+    EXPECT_EQ(t_.Key("Score"), 200);
+}
+
+TEST_F(BonusLevel, TheCountdownCompletesTheMissionOnce) {
+    Start();
     SetCounter(1);
     t_.Wait(1.5);
     EXPECT_EQ(t_.Text("/HUD/Time"), "00:00");  // half a second left shows no whole second
