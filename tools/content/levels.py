@@ -156,11 +156,11 @@ def hunt_vehicle(n, name, model, placer):
                            comp("MiniMapMarker", icon="target")])
 
 
-def figure(n, name, model, x, z, motion=None, active=None, rotation=None):
+def figure(n, name, model, x, z, motion=None, active=None, rotation=None, y=0):
     comps = [comp("MeshRenderer", model=model)]
     if motion:
         comps.append(comp("Animator", motion=motion, defaultState="idle"))
-    return obj(name, active=active, position=p(n, x, z), rotation=rotation or facing_start(n, x, z),
+    return obj(name, active=active, position=p(n, x, z, y), rotation=rotation or facing_start(n, x, z),
                components=comps)
 
 
@@ -484,8 +484,7 @@ def build_drop(lv):
     story = lv.story()
     group, names = lv.guards()
     hx, hz = lv.placer.take(20, gap=10)
-    lv.add(figure(lv.n, "Helicopter", "helicopter", hx, hz + 0, active=True, rotation=[0, 0, 0]))
-    lv.children[-1]["position"][1] = 14
+    lv.add(figure(lv.n, "Helicopter", "helicopter", hx, hz, rotation=[0, 0, 0], y=14))
     troopers = []
     for i in range(3):
         kind = "Enemy_Robot" if lv.n > 20 and i == 2 else "Enemy_Soldier"
@@ -626,9 +625,9 @@ def build_remote(lv):
     group, names = lv.guards()
     hx, hz = lv.placer.take(26, gap=8)
     rx, rz = lv.placer.take(26)
-    lv.add(trigger(lv.n, "ControlHut", "keycatch", hx, hz, "building_3", size=(4, 3, 4), icon="objective",
-                   fields={"remote": lv.path("Remote")}))
-    lv.children[-1]["scale"] = [0.35, 0.35, 0.35]
+    hut = lv.add(trigger(lv.n, "ControlHut", "keycatch", hx, hz, "building_3", size=(4, 3, 4), icon="objective",
+                         fields={"remote": lv.path("Remote")}))
+    hut["scale"] = [0.35, 0.35, 0.35]  # a small shed of the shop model
     lv.add(trigger(lv.n, "Remote", "REMOTE", rx, rz, "power_pickup", size=(2, 2, 2), icon="pickup", active=False))
     lv.steps.append(("enter", lv.path("ControlHut"), None))
     lv.steps.append(("enter", lv.path("Remote"), 0))
