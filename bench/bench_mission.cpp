@@ -88,8 +88,8 @@ BENCHMARK(BM_MissionFrameLevel1)->Unit(benchmark::kMicrosecond);
 constexpr const char* kLevel5Enemies[] = {"/Levels/Level5/Enemies/Enemy1", "/Levels/Level5/Enemies/Enemy2"};
 
 // Level 5 as a scenario would set it up: the cutscene skipped, the briefing
-// closed, both soldiers placed within notice range but beyond firing range, so
-// they turn, walk up to the robot and shoot it. The robot cannot die: a dead
+// closed, the robot at the world's origin and two soldiers placed within
+// notice range but beyond firing range, so they turn, walk up to the robot and shoot it. The robot cannot die: a dead
 // robot pauses the game and the fight stops.
 bool StartLevel5Fight(ScenarioDriver& driver, std::string& error) {
     Game& game = driver.game();
@@ -99,7 +99,8 @@ bool StartLevel5Fight(ScenarioDriver& driver, std::string& error) {
     StepStatus steps[] = {
         driver.Scene("Main_Scene"),
         driver.Call("@GameHandler", "GameHandler.SkipCutScene"),
-        driver.Press("/InstructionCanvas/InstructionPanel/Continue"),
+        driver.Call("@GameHandler", "GameHandler.Continue"),
+        driver.Put("@GameHandler.Player", {0, 0, 0}),
         driver.SetField("@GameHandler.Player", "HealthStatus.health", Value(1000000000)),
         driver.Put(kLevel5Enemies[0], {0, 0, 22}),
         driver.Put(kLevel5Enemies[1], {6, 0, 20}),

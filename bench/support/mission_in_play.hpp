@@ -13,7 +13,7 @@ set CurrentItemInPlay 0
 scene Main_Scene
 wait 4.1
 press @GameHandler.SkipBtn
-press /InstructionCanvas/InstructionPanel/Continue
+call @GameHandler GameHandler.Continue
 wait 1
 expect active @GameHandler.Robot_Camera == true
 )";

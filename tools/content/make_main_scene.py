@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Writes content/scenes/Main_Scene.json, the mission scene with all 40 levels.
 
-The level table below is the design: each level's kill target, its enemies and
-its buildings. Edit it and run this script again; the output is committed.
+The campaign is the level table, tools/content/level_table.json: each level's
+place, objective, enemies and briefing. Edit it and run this script again; the
+output is committed.
 """
 import os
 import sys
@@ -15,6 +16,8 @@ from forms import PATHS as FORM_PATHS, bikes, coin_collector, form_controller, f
 from levels import LEVELS, cutscene, level  # noqa: E402
 from mission_ui import (ROBOTS, counter_canvas, cutscene_canvas, end_texts, failure_canvas, hud,  # noqa: E402
                         instruction_panel, mobile_input, pause_panel, revive_panel, touch_control, victory_canvas)
+from mission_story_ui import (story_objects, tick_sound, with_briefing, with_failure_reveal,  # noqa: E402
+                              with_victory_reveal)
 from scene_file import out_folder, write_scene  # noqa: E402
 from scene_kit import comp, obj  # noqa: E402
 
@@ -59,6 +62,7 @@ def scene():
             comp("MeshRenderer", model="cube", color=[0.35, 0.5, 0.3]), comp("BoxCollider", size=[1, 1, 1])],
             scale=[400, 1, 400]),
         obj("GameHandler", components=[comp("GameHandler", **gh_fields)]),
+    ] + story_objects() + [
         form_controller(),
     ] + ad_objects() + [
         # The forms come before the robots: a revive looks up the first object tagged "Player"
@@ -79,9 +83,10 @@ def scene():
             obj("M_C", components=[comp("AudioSource", clip="victory")]),
             obj("M_f", components=[comp("AudioSource", clip="failure")]),
             obj("Death_voice", components=[comp("AudioSource", clip="voice_kill")]),
-            obj("Music", components=[comp("AudioSource", clip="music", loop=True, playOnAwake=True, volume=0.5)])]),
-        hud(), counter_canvas(), mobile_input(), touch_control(), pause_panel(), instruction_panel(),
-        cutscene_canvas(), victory_canvas(), failure_canvas(), revive_panel(),
+            obj("Music", components=[comp("AudioSource", clip="music", loop=True, playOnAwake=True, volume=0.5)]),
+            tick_sound()]),
+        hud(), counter_canvas(), mobile_input(), touch_control(), pause_panel(), with_briefing(instruction_panel()),
+        cutscene_canvas(), with_victory_reveal(victory_canvas()), with_failure_reveal(failure_canvas()), revive_panel(),
     ] + end_texts()
     for o in objects:
         if o["name"] == "Interstitial":

@@ -19,7 +19,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kLevels = 8;
+// Levels won by their kills alone (their enemies come in stages, by time or by kills).
+constexpr int kLevels[] = {1, 6, 9, 14, 26, 29};
+constexpr int kLevelCount = sizeof kLevels / sizeof kLevels[0];
 
 // The file store, with every integer save reported before it starts and once it has returned.
 class ReportingStore : public Store {
@@ -55,15 +57,21 @@ private:
     if (test::IsInMemory(*store)) giveUp("the store is in memory");
     game.SetStore(std::make_unique<ReportingStore>(std::move(store), reportFd));
     for (;;) {
-        const int level = game.store().GetInt("CurrentLevel") % kLevels + 1;
+        int next = 0;
+        while (next < kLevelCount && kLevels[next] != game.store().GetInt("CurrentLevel")) ++next;
+        const int level = kLevels[(next + 1) % kLevelCount];
         t.SetKey("CurrentLevel", level);
         t.SetKey("CurrentItemInPlay", level % 4);
         t.Scene("Main_Scene");
         t.Wait(4.1);
         t.Press("@GameHandler.SkipBtn");
-        t.Press("/InstructionCanvas/InstructionPanel/Continue");
-        for (int kill = 0; !t.GetShared("GameHandler.condition_checker").AsBool(); ++kill) {
+        t.Call("@GameHandler", "GameHandler.Continue");
+        for (int kill = 0, waits = 0; !t.GetShared("GameHandler.condition_checker").AsBool(); ++kill) {
             GameObject* enemy = game.FindWithTag("Enemy");
+            if (!enemy && ++waits < 40) {  // the next stage is not out yet
+                t.Wait(0.5);
+                continue;
+            }
             HealthStatus* health = enemy ? HealthStatus::Of(*enemy) : nullptr;
             if (!health || kill > 100) giveUp("level " + std::to_string(level) + " is not won by its kills");
             health->Die();
@@ -88,7 +96,7 @@ TEST(MissionKill, EverySaveOfAMissionSurvivesTwoHundredKills) {
     ASSERT_GT(run.reported.saved.count("Score"), 0u);
     EXPECT_GT(run.reported.saved.at("Score"), 0);
     EXPECT_GT(run.reported.saved.count("Stars1"), 0u);
-    EXPECT_GT(run.reported.saved.count("Level2"), 0u);
+    EXPECT_GT(run.reported.saved.count("Level6"), 0u);
 }
 
 }  // namespace
