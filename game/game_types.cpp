@@ -29,6 +29,21 @@ void RegisterHandling(Registry& registry);
 void RegisterMissionLauncher(Registry& registry);
 void RegisterDemoCounter(Registry& registry);
 void RegisterCutsceneFlyover(Registry& registry);
+void RegisterLoadingBar(Registry& registry);
+void RegisterLoadingLevel(Registry& registry);
+void Registerloading_handler(Registry& registry);
+void Registerexit_setting(Registry& registry);
+void RegisterDontdestroyonload_sound(Registry& registry);
+void RegisterTranslationAlgorithm(Registry& registry);
+void RegisterLevelManager(Registry& registry);
+void RegisterLevelDecider(Registry& registry);
+void RegisterLevelManagerFunctions(Registry& registry);
+void RegisterStoryModeHandler(Registry& registry);
+void Registerinapppurchase(Registry& registry);
+void RegisterInappParticel(Registry& registry);
+void RegisterInappAnimation(Registry& registry);
+void RegisterUi_Char_Panel(Registry& registry);
+void RegisterMenuPanel(Registry& registry);
 
 namespace {
 
@@ -57,6 +72,21 @@ void RegisterAll(Registry& registry) {
     RegisterMissionLauncher(registry);
     RegisterDemoCounter(registry);
     RegisterCutsceneFlyover(registry);
+    RegisterLoadingBar(registry);
+    RegisterLoadingLevel(registry);
+    Registerloading_handler(registry);
+    Registerexit_setting(registry);
+    RegisterDontdestroyonload_sound(registry);
+    RegisterTranslationAlgorithm(registry);
+    RegisterLevelManager(registry);
+    RegisterLevelDecider(registry);
+    RegisterLevelManagerFunctions(registry);
+    RegisterStoryModeHandler(registry);
+    Registerinapppurchase(registry);
+    RegisterInappParticel(registry);
+    RegisterInappAnimation(registry);
+    RegisterUi_Char_Panel(registry);
+    RegisterMenuPanel(registry);
     registry.AddRunSetup(&MissionDeaths::Subscribe);
 }
 
