@@ -13,7 +13,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from ads import ad_objects as network_objects, vantor_component  # noqa: E402
-from menu_kit import (backdrop, camera, canvas, coins, comp, dialog, image, languages, light,  # noqa: E402
+from menu_kit import (HEADER_Y, backdrop, camera, canvas, coins, comp, dialog, image, languages, light,  # noqa: E402
                       loading_bar, music, obj, panel, press, rect, say, text)
 from mission_ui import ROBOT_NAMES, ROBOTS  # noqa: E402
 from scene_file import out_folder, write_scene  # noqa: E402
@@ -63,9 +63,8 @@ def translation(objects, language_panel=None):
 
 def main_menu():
     def music_icon(name, label, color):
-        return press(name, label, "Handling.VolumeHandler", (0, 1), (120, 96), (80, -60), color=color)
+        return press(name, label, "Handling.VolumeHandler", (0, 1), (120, 96), (80, HEADER_Y), color=color)
     buttons = obj("MainButtons", components=[rect((0.5, 0.5), (720, 720))], children=[
-        say("music", (0, 1), (120, 30), (80, -125), font=20),
         press("Play", "play", "Handling.play", (0.5, 0.5), (340, 120), (0, 40), color=GREEN, font=44),
         press("Rate", "rate", "Handling.rate", (0.5, 0.5), (210, 96), (-225, -110)),
         press("MoreGames", "more_games", "Handling.moreapps", (0.5, 0.5), (210, 96), (0, -110)),
@@ -75,8 +74,9 @@ def main_menu():
     ])
     corner = [
         music_icon("VolumeOn", "ON", GREEN), music_icon("VolumeOff", "OFF", GREY),
-        press("LanguageButton", "language", "Handling.languagebutton", (0, 1), (200, 96), (250, -60)),
-        press("DailyButton", "daily_reward", "Handling.openDAILYRewardPnl", (1, 1), (230, 96), (-150, -145),
+        say("music", (0, 1), (140, 30), (80, HEADER_Y - 68), font=20),
+        press("LanguageButton", "language", "Handling.languagebutton", (0, 1), (200, 96), (250, HEADER_Y)),
+        press("DailyButton", "daily_reward", "Handling.openDAILYRewardPnl", (1, 1), (230, 96), (-135, HEADER_Y - 95),
               color=GOLD, font=24),
     ]
     languages_panel = dialog("LanguagePanel", [
@@ -131,9 +131,13 @@ def main_menu():
             children=[text("Title", "MECHSHIFT", (0.5, 0.5), (640, 100), (0, 80), font=72, color=(1, 0.8, 0.2))]),
     ] + loading_bar("Intro", seconds=3)
     intro[1]["name"], intro[2]["name"], intro[3]["name"] = "LoadImage_OFF", "LoadingImage", "loading_text"
+    # The percentage belongs to the bar's back, so it goes when the bar does.
+    percent = intro.pop(3)
+    percent["components"][0]["fields"]["offset"] = [0, -50, 0]
+    intro[1]["children"] = [percent]
     ui = canvas("MenuCanvas", [
         backdrop(),
-        text("Title", "MECHSHIFT", (0.5, 0.5), (600, 90), (0, 230), font=64, color=(1, 0.8, 0.2)),
+        text("Title", "MECHSHIFT", (0.5, 0.5), (560, 90), (0, 200), font=64, color=(1, 0.8, 0.2)),
         coins("Coins"),
         buttons,
     ] + corner + [languages_panel, rate_us, rate_exit, exit_panel, daily, cross] + intro, order=1)
@@ -141,7 +145,7 @@ def main_menu():
     handling = comp("Handling", Score=c + "Coins/Amount", RateUsPanel=c + "RateUsPanel",
                     RateExitPanel=c + "RateExitPanel", ExitPanel=c + "ExitPanel", VolumeOn=c + "VolumeOn",
                     VolumeOff=c + "VolumeOff", BackgroundImage=c + "BackgroundImage", LoadingImage=c + "LoadingImage",
-                    LoadImage_OFF=c + "LoadImage_OFF", loading_text=c + "loading_text", CPPanel=c + "CPPanel",
+                    LoadImage_OFF=c + "LoadImage_OFF", loading_text=c + "LoadImage_OFF/loading_text", CPPanel=c + "CPPanel",
                     MainButtons=c + "MainButtons", langbtn=c + "LanguagePanel", DailyRewardPnl=c + "DailyRewardPnl")
     menu = obj("Menu", components=[handling, translation([ui], c + "LanguagePanel"), comp("StoryModeHandler")])
     return {"objects": [music(), menu, camera(), light()] + ad_objects() + [ui]}
@@ -216,8 +220,8 @@ def shop():
         rect((0, 1), (160, 92)), comp("Image", color=[0.345, 0.345, 0.345]), comp("Button", onClick=[])],
         children=[text("Label", "", (0.5, 0.5), (150, 80), font=12)])
     ui = canvas("ShopCanvas", [
-        press("Back", "back", "inapppurchase.back", (0, 1), (150, 96), (95, -60), target="/Shop", color=GREY),
-        say("shop_title", (0.5, 1), (360, 70), (0, -50), font=40, color=(1, 0.85, 0.2)),
+        press("Back", "back", "inapppurchase.back", (0, 1), (150, 96), (95, HEADER_Y), target="/Shop", color=GREY),
+        say("shop_title", (0.5, 1), (260, 70), (0, HEADER_Y), font=32, color=(1, 0.85, 0.2)),
         coins("Coins"),
         press("Left", "<", "inapppurchase.PreviousItem", (0, 0.5), (110, 120), (80, 0), target="/Shop", font=48),
         press("Right", ">", "inapppurchase.NextItem", (1, 0.5), (110, 120), (-80, 0), target="/Shop", font=48),
@@ -283,16 +287,16 @@ def level_map():
         return c + "Section%d/Level%d" % ((n - 1) // PER_SECTION + 1, n)
     ui = canvas("MapCanvas", [
         backdrop((0.1, 0.14, 0.12)),
-        press("Back", "back", "LevelManager.Back", (0, 1), (150, 96), (95, -60), target="/Map", color=GREY),
-        say("map_title", (0.5, 1), (380, 70), (0, -50), font=34, color=(1, 0.85, 0.2)),
     ] + sections + [
-        press("Reset", "reset", "LevelManager.Reset", (0, 0), (170, 96), (105, 60), target="/Map",
-              color=(0.6, 0.25, 0.2)),
-        press("Tips", "tips", "LevelManager.recommendations", (0, 0), (170, 96), (295, 60), target="/Map"),
-        press("Chapter1", "chapter_1", "StoryModeHandler.GotoLevelManagerScene", (1, 0), (170, 96), (-295, 60),
-              target="/Map", arg=1, color=(0.3, 0.5, 0.35)),
-        press("Chapter2", "chapter_2", "StoryModeHandler.GotoLevelManagerScene", (1, 0), (170, 96), (-105, 60),
-              target="/Map", arg=2, color=(0.55, 0.35, 0.15)),
+        press("Back", "back", "LevelManager.Back", (0.5, 0), (132, 96), (-276, 58), target="/Map", color=GREY,
+              font=24),
+        press("Reset", "reset", "LevelManager.Reset", (0.5, 0), (132, 96), (-138, 58), target="/Map",
+              color=(0.6, 0.25, 0.2), font=24),
+        press("Tips", "tips", "LevelManager.recommendations", (0.5, 0), (132, 96), (0, 58), target="/Map", font=24),
+        press("Chapter1", "chapter_1", "StoryModeHandler.GotoLevelManagerScene", (0.5, 0), (132, 96), (138, 58),
+              target="/Map", arg=1, color=(0.3, 0.5, 0.35), font=24),
+        press("Chapter2", "chapter_2", "StoryModeHandler.GotoLevelManagerScene", (0.5, 0), (132, 96), (276, 58),
+              target="/Map", arg=2, color=(0.55, 0.35, 0.15), font=24),
         dialog("RPanel", [
             say("tips", (0.5, 1), (600, 60), (0, -50), font=38, color=(1, 0.85, 0.2)),
             say("tips_body", (0.5, 0.5), (600, 200), (0, 10), font=30),

@@ -67,7 +67,7 @@ def press(name, key_or_label, call, anchor, size, offset=(0, 0), color=(0.2, 0.4
 
 def dialog(name, children, size=(640, 460), active=False):
     """A centred dialog over a dimmed screen that takes every touch."""
-    return panel(name, [image("Box", (0.5, 0.5), size, color=(0.12, 0.14, 0.2), alpha=0.97, children=children)],
+    return panel(name, [image("Box", (0.5, 0.5), size, color=(0.12, 0.14, 0.2), children=children)],
                  alpha=0.7, active=active)
 
 
@@ -103,10 +103,14 @@ def backdrop(color=(0.08, 0.1, 0.16)):
     return obj("Backdrop", components=[stretch(), comp("Image", color=list(color))])
 
 
-def coins(path_name="Coins", anchor=(1, 1), offset=(-150, -50)):
-    return image(path_name, anchor, (240, 64), offset, color=(0, 0, 0), alpha=0.5, children=[
-        image("CoinIcon", (0, 0.5), (40, 40), (34, 0), color=(1, 0.8, 0.1), sprite="round"),
-        text("Amount", "0", (0.5, 0.5), (150, 56), (24, 0), font=32, color=(1, 0.85, 0.2))])
+# The top banner takes the top 100 reference pixels in the middle: screen headers sit below it.
+HEADER_Y = -165
+
+
+def coins(path_name="Coins", anchor=(1, 1), offset=(-120, HEADER_Y)):
+    return image(path_name, anchor, (200, 64), offset, color=(0, 0, 0), alpha=0.5, children=[
+        image("CoinIcon", (0, 0.5), (40, 40), (30, 0), color=(1, 0.8, 0.1), sprite="round"),
+        text("Amount", "0", (0.5, 0.5), (130, 56), (22, 0), font=32, color=(1, 0.85, 0.2))])
 
 
 __all__ = ["canvas", "comp", "image", "obj", "panel", "rect", "stretch", "text"]
