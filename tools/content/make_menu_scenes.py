@@ -81,11 +81,11 @@ def main_menu():
     ]
     languages_panel = dialog("LanguagePanel", [
         say("choose_language", (0.5, 1), (600, 60), (0, -40), font=32),
-    ] + [press("Lang%d" % i, NATIVE_NAMES[i], "TranslationAlgorithm.LocalizeButton", (0.5, 1), (210, 90),
-               (-220 + 220 * (i % 3), -120 - 95 * (i // 3)), arg=i, font=22, color=(0.25, 0.3, 0.45))
+    ] + [press("Lang%d" % i, NATIVE_NAMES[i], "TranslationAlgorithm.LocalizeButton", (0.5, 1), (165, 90),
+               (-258 + 172 * (i % 4), -130 - 96 * (i // 4)), arg=i, font=20, color=(0.25, 0.3, 0.45))
          for i in range(17)] + [
         press("Close", "close", "Handling.closelanguagebutton", (1, 1), (150, 90), (-85, -50), color=GREY)],
-        size=(700, 700))
+        size=(710, 600), offset=(0, -50))
     rate_us = dialog("RateUsPanel", [
         say("rate_title", (0.5, 1), (600, 60), (0, -60), font=36, color=(1, 0.85, 0.2)),
         say("rate_body", (0.5, 1), (600, 50), (0, -130), font=28),

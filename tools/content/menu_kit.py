@@ -29,14 +29,14 @@ KEYS = list(ENGLISH)
 
 
 def languages():
-    """Each language's strings in the order of the English file; a missing key falls back to English."""
+    """Each language's strings in the order of the English file; every file translates every string."""
     out = {}
     for code, field in zip(LANGUAGE_FILES, LANGUAGE_LISTS):
         table = _load(code)
-        unknown = set(table) - set(KEYS)
-        if unknown:
-            raise ValueError("%s.json: keys not in en.json: %s" % (code, sorted(unknown)))
-        out[field] = [table.get(k, ENGLISH[k]) for k in KEYS]
+        if set(table) != set(KEYS):
+            raise ValueError("%s.json: keys not in en.json: %s; missing: %s" % (
+                code, sorted(set(table) - set(KEYS)), sorted(set(KEYS) - set(table))))
+        out[field] = [table[k] for k in KEYS]
     return out
 
 
@@ -65,9 +65,9 @@ def press(name, key_or_label, call, anchor, size, offset=(0, 0), color=(0.2, 0.4
         comp("Animator", motion="button", defaultState="idle")], children=[label])
 
 
-def dialog(name, children, size=(640, 460), active=False):
+def dialog(name, children, size=(640, 460), active=False, offset=(0, 0)):
     """A centred dialog over a dimmed screen that takes every touch."""
-    return panel(name, [image("Box", (0.5, 0.5), size, color=(0.12, 0.14, 0.2), children=children)],
+    return panel(name, [image("Box", (0.5, 0.5), size, offset, color=(0.12, 0.14, 0.2), children=children)],
                  alpha=0.7, active=active)
 
 
