@@ -44,6 +44,8 @@ void RegisterInappParticel(Registry& registry);
 void RegisterInappAnimation(Registry& registry);
 void RegisterUi_Char_Panel(Registry& registry);
 void RegisterMenuPanel(Registry& registry);
+void RegisterProfile_Picture(Registry& registry);
+void RegisterProfileImageScript(Registry& registry);
 
 namespace {
 
@@ -87,6 +89,8 @@ void RegisterAll(Registry& registry) {
     RegisterInappAnimation(registry);
     RegisterUi_Char_Panel(registry);
     RegisterMenuPanel(registry);
+    RegisterProfile_Picture(registry);
+    RegisterProfileImageScript(registry);
     registry.AddRunSetup(&MissionDeaths::Subscribe);
 }
 

@@ -13,7 +13,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from ads import ad_objects as network_objects, vantor_component  # noqa: E402
-from menu_kit import (HEADER_Y, backdrop, camera, canvas, coins, comp, dialog, image, languages, light,  # noqa: E402
+from menu_kit import (ENGLISH, HEADER_Y, index, stretch, backdrop, camera, canvas, coins, comp, dialog, image, languages, light,  # noqa: E402
                       loading_bar, music, obj, panel, press, rect, say, text)
 from mission_ui import ROBOT_NAMES, ROBOTS  # noqa: E402
 from scene_file import out_folder, write_scene  # noqa: E402
@@ -26,6 +26,7 @@ NATIVE_NAMES = ["English", "Français", "Español", "Nederlands", "Italiano", "�
                 "Русский", "Português", "हिन्दी", "Bahasa Indonesia", "Türkçe", "ไทย", "English (Singapore)",
                 "English (South Africa)"]
 GREEN, GREY, GOLD = (0.2, 0.65, 0.3), (0.4, 0.4, 0.46), (0.95, 0.65, 0.1)
+AVATARS = [(0.85, 0.3, 0.25), (0.25, 0.55, 0.9), (0.3, 0.75, 0.35), (0.8, 0.6, 0.15)]
 
 
 def ad_objects():
@@ -62,6 +63,8 @@ def translation(objects, language_panel=None):
 # --- main menu -----------------------------------------------------------------------------------------------
 
 def main_menu():
+    c = "/MenuCanvas/"
+    profile_corner, profile_panels, profile_controller = profile(c)
     def music_icon(name, label, color):
         return press(name, label, "Handling.VolumeHandler", (0, 1), (120, 96), (80, HEADER_Y), color=color)
     buttons = obj("MainButtons", components=[rect((0.5, 0.5), (720, 720))], children=[
@@ -140,15 +143,80 @@ def main_menu():
         text("Title", "MECHSHIFT", (0.5, 0.5), (560, 90), (0, 200), font=64, color=(1, 0.8, 0.2)),
         coins("Coins"),
         buttons,
-    ] + corner + [languages_panel, rate_us, rate_exit, exit_panel, daily, cross] + intro, order=1)
-    c = "/MenuCanvas/"
+    ] + corner + [profile_corner] + profile_panels + [languages_panel, rate_us, rate_exit, exit_panel, daily,
+                                                       cross] + intro, order=1)
     handling = comp("Handling", Score=c + "Coins/Amount", RateUsPanel=c + "RateUsPanel",
                     RateExitPanel=c + "RateExitPanel", ExitPanel=c + "ExitPanel", VolumeOn=c + "VolumeOn",
                     VolumeOff=c + "VolumeOff", BackgroundImage=c + "BackgroundImage", LoadingImage=c + "LoadingImage",
                     LoadImage_OFF=c + "LoadImage_OFF", loading_text=c + "LoadImage_OFF/loading_text", CPPanel=c + "CPPanel",
                     MainButtons=c + "MainButtons", langbtn=c + "LanguagePanel", DailyRewardPnl=c + "DailyRewardPnl")
-    menu = obj("Menu", components=[handling, translation([ui], c + "LanguagePanel"), comp("StoryModeHandler")])
+    menu = obj("Menu", components=[handling, translation([ui], c + "LanguagePanel"), comp("StoryModeHandler"),
+                                   profile_controller])
     return {"objects": [music(), menu, camera(), light()] + ad_objects() + [ui]}
+
+
+# --- profile -----------------------------------------------------------------------------------------------
+
+ENGLISH_PLACEHOLDER = "..."
+
+
+def avatar_pictures(prefix, size):
+    """One picture per avatar, all hidden: the profile shows the chosen one."""
+    return [image("%s%d" % (prefix, i + 1), (0.5, 0.5), size, color=c, sprite="round", active=False)
+            for i, c in enumerate(AVATARS)]
+
+
+def profile_form(name, key, submit_call, error, c):
+    """A profile panel: the chosen avatar, avatar buttons with a tick, a name entry and save."""
+    box = "%s%s/Box/" % (c, name)
+    buttons = [obj("Avatar%d" % (i + 1), components=[
+        rect((0.5, 0.5), (100, 100), (-165 + 110 * i, 30)), comp("Image", color=list(col), sprite="round"),
+        comp("Button", onClick=[{"target": "/Menu", "call": "Profile_Picture.Profile_pic", "arg": i + 1}])])
+        for i, col in enumerate(AVATARS)]
+    buttons[0]["children"] = [image("Tick", (0.5, 0.5), (40, 40), color=(1, 1, 1), sprite="round")]
+    entry = obj("Entry", components=[
+        rect((0.5, 0.5), (420, 80), (-70, -90)), comp("Image", color=[0.9, 0.9, 0.95]),
+        comp("InputField", placeholder=ENGLISH_PLACEHOLDER, textComponent=box + "Entry/Text")], children=[
+        obj("Text", components=[stretch(), comp("Text", text="", fontSize=28, color=[0.1, 0.1, 0.15])])])
+    return dialog(name, [
+        say(key, (0.5, 1), (600, 60), (0, -40), font=34, color=(1, 0.85, 0.2)),
+        obj("Pictures", components=[rect((0.5, 1), (96, 96), (-270, -40))], children=avatar_pictures("Pic", (80, 80))),
+        press("Close", "close", "Profile_Picture.close_" + ("Makeprofile" if error == "errorMsg" else "Editprofile"),
+              (1, 1), (130, 80), (-75, -45), color=GREY, font=24),
+    ] + buttons + [
+        entry,
+        press("Submit", "save", "Profile_Picture." + submit_call, (0.5, 0.5), (180, 90), (240, -90), color=GREEN),
+        say("name_rule", (0.5, 0), (600, 50), (0, 40), font=24, color=(1, 0.45, 0.4), active=False),
+    ], size=(680, 420))
+
+
+def profile(c):
+    """The profile corner of the menu (avatar and name), and its panels."""
+    corner = obj("ProfileButton", components=[
+        rect((0, 0), (340, 100), (190, 70)), comp("Image", color=[0, 0, 0], alpha=0.45),
+        comp("Button", onClick=[{"target": "/Menu", "call": "Profile_Picture.Edit_profile"}])], children=[
+        obj("Pictures", components=[rect((0, 0.5), (84, 84), (52, 0))], children=avatar_pictures("Pic", (80, 80))),
+        # The name sits in a scroll view, which clips a name of any length to the corner.
+        obj("NameView", components=[rect((0, 0.5), (230, 70), (215, 0)), comp("ScrollView", content=c + "ProfileButton/NameView/Name", horizontal=False, vertical=False)],
+            children=[obj("Name", components=[rect((0.5, 0.5), (230, 70)),
+                                              comp("Text", text="Edit Profile", fontSize=26, alignment=0)])])])
+    make = profile_form("MakeProfilePanel", "make_profile", "Submit_Name", "errorMsg", c)
+    edit = profile_form("EditProfilePannel", "edit_profile", "Edit_submit_name", "errorMsg1", c)
+    cong = dialog("Cong_panel", [say("congrats", (0.5, 0.5), (600, 120), font=38, color=(1, 0.85, 0.2))],
+                  size=(640, 260))
+    m, e = c + "MakeProfilePanel/Box/", c + "EditProfilePannel/Box/"
+    controller = comp(
+        "Profile_Picture", EnterName=m + "Entry", TextName=c + "ProfileButton/NameView/Name",
+        MakeProfilePanel=c + "MakeProfilePanel", Cong_panel=c + "Cong_panel", Particel="prefab:FX_RobotPower",
+        Position_P="/Menu", EditProfilePannel=c + "EditProfilePannel", EnterName1=e + "Entry",
+        errorMsg=m + str(index("name_rule")), errorMsg1=e + str(index("name_rule")),
+        submit_btn_1=m + "Submit", submit_btn_2=e + "Submit",
+        Profile_pics=[c + "ProfileButton/Pictures/Pic%d" % (i + 1) for i in range(len(AVATARS))],
+        profilePanelPics=[m + "Pictures/Pic%d" % (i + 1) for i in range(len(AVATARS))],
+        EditPanel_profilePanelPics=[e + "Pictures/Pic%d" % (i + 1) for i in range(len(AVATARS))],
+        profile_btn=[m + "Avatar%d" % (i + 1) for i in range(len(AVATARS))], tick=m + "Avatar1/Tick",
+        E_profile_btn=[e + "Avatar%d" % (i + 1) for i in range(len(AVATARS))], E_tick=e + "Avatar1/Tick")
+    return corner, [make, edit, cong], controller
 
 
 # --- loading screens -----------------------------------------------------------------------------------------
