@@ -44,6 +44,7 @@ void RegisterInappParticel(Registry& registry);
 void RegisterInappAnimation(Registry& registry);
 void RegisterUi_Char_Panel(Registry& registry);
 void RegisterMenuPanel(Registry& registry);
+void RegisterMusicSetting(Registry& registry);
 void RegisterProfile_Picture(Registry& registry);
 void RegisterProfileImageScript(Registry& registry);
 
@@ -89,6 +90,7 @@ void RegisterAll(Registry& registry) {
     RegisterInappAnimation(registry);
     RegisterUi_Char_Panel(registry);
     RegisterMenuPanel(registry);
+    RegisterMusicSetting(registry);
     RegisterProfile_Picture(registry);
     RegisterProfileImageScript(registry);
     registry.AddRunSetup(&MissionDeaths::Subscribe);

@@ -85,7 +85,7 @@ def loading_bar(prefix, offset=(0, -120), seconds=4.5):
 def music():
     """The background music, kept alive across scenes by its first copy."""
     return obj("BGSound", tag="BGSound", components=[
-        comp("AudioSource", clip="music", loop=True, playOnAwake=True, volume=0.5),
+        comp("MusicSetting"), comp("AudioSource", clip="music", loop=True, playOnAwake=True, volume=0.5),
         comp("Dontdestroyonload_sound")])
 
 

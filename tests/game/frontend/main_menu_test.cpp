@@ -17,7 +17,8 @@ namespace {
 // The menu with its panels, a music object, and three translated texts ("0", "1" and one
 // whose name is no index); two languages differ from the scene's own wording.
 constexpr const char* kMenu = R"({"objects": [
-  {"name": "Music", "tag": "BGSound", "components": [{"class": "AudioSource", "fields": {"clip": "music", "loop": true}},
+  {"name": "Music", "tag": "BGSound", "components": [{"class": "MusicSetting"},
+     {"class": "AudioSource", "fields": {"clip": "music", "loop": true, "playOnAwake": true}},
      {"class": "Dontdestroyonload_sound"}]},
   {"name": "BigBannerAd", "components": [{"class": "BigBannerAd", "fields": {"Appid": "a", "adUnitId": "mrec"}}]},
   {"name": "Menu", "components": [
@@ -58,6 +59,8 @@ TEST_F(MainMenu, AFirstStartShowsMusicOnAndTwoTogglesComeBackToIt) {
     EXPECT_TRUE(t_.GetShared("Handling.vloume").AsBool());
     EXPECT_TRUE(t_.Active("/On"));
     EXPECT_FALSE(t_.Active("/Off"));
+    EXPECT_TRUE(MusicEnabled());
+    EXPECT_TRUE(t_.Object("#BGSound")->GetComponent<AudioSource>()->isPlaying());
     t_.Call("Menu", "Handling.VolumeHandler");
     EXPECT_EQ(t_.Key("SoundVal"), 1);
     EXPECT_FALSE(MusicEnabled());
@@ -71,13 +74,18 @@ TEST_F(MainMenu, AFirstStartShowsMusicOnAndTwoTogglesComeBackToIt) {
     EXPECT_TRUE(t_.Active("/On"));
 }
 
-TEST_F(MainMenu, AStoredMusicOffShowsTheOffIcon) {
+TEST_F(MainMenu, AStoredMusicOffShowsTheOffIconAndKeepsTheMusicSilentUntilTheToggle) {
     t_.SetKey("SoundVal", 1);
     t_.Scene("MainMenu");
     t_.Frames(1);
     EXPECT_FALSE(t_.GetShared("Handling.vloume").AsBool());
     EXPECT_TRUE(t_.Active("/Off"));
     EXPECT_FALSE(t_.Active("/On"));
+    EXPECT_FALSE(MusicEnabled());
+    EXPECT_FALSE(t_.Object("#BGSound")->GetComponent<AudioSource>()->isPlaying());
+    t_.Call("Menu", "Handling.VolumeHandler");
+    EXPECT_TRUE(MusicEnabled());
+    EXPECT_EQ(t_.Key("SoundVal"), 2);
 }
 
 TEST_F(MainMenu, TheIntroBarEndsAtAFullFillOncePerRun) {
