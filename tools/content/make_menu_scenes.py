@@ -182,7 +182,7 @@ def profile_form(name, key, submit_call, error, c):
         say(key, (0.5, 1), (600, 60), (0, -40), font=34, color=(1, 0.85, 0.2)),
         obj("Pictures", components=[rect((0.5, 1), (96, 96), (-270, -40))], children=avatar_pictures("Pic", (80, 80))),
         press("Close", "close", "Profile_Picture.close_" + ("Makeprofile" if error == "errorMsg" else "Editprofile"),
-              (1, 1), (130, 80), (-75, -45), color=GREY, font=24),
+              (1, 1), (130, 90), (-75, -50), color=GREY, font=24),
     ] + buttons + [
         entry,
         press("Submit", "save", "Profile_Picture." + submit_call, (0.5, 0.5), (180, 90), (240, -90), color=GREEN),

@@ -4,7 +4,7 @@ finger, loading bars, dialogs and the background music.
 Every menu screen is laid out for a phone in either orientation: the canvas
 keeps a 720-pixel shorter side, so whatever sits within 720 x 720 reference
 pixels of the centre is on screen both ways; headers and footers are anchored
-to the top and bottom edges. Buttons are at least 64 reference pixels high.
+to the top and bottom edges. Buttons are at least MIN_TOUCH reference pixels each way.
 """
 import json
 import os
@@ -52,6 +52,9 @@ def say(key, anchor, size, offset=(0, 0), font=28, color=(1, 1, 1), active=None)
 def press(name, key_or_label, call, anchor, size, offset=(0, 0), color=(0.2, 0.45, 0.9), target="/Menu", arg=None,
           active=None, font=28, extra=None):
     """A button; a label that is a string key is translated."""
+    if min(size) < MIN_TOUCH:
+        raise ValueError("%s: a button of %r is smaller than %d reference pixels, too small for a finger"
+                         % (name, size, MIN_TOUCH))
     click = {"target": target, "call": call}
     if arg is not None:
         click["arg"] = arg
@@ -102,6 +105,10 @@ def light():
 def backdrop(color=(0.08, 0.1, 0.16)):
     return obj("Backdrop", components=[stretch(), comp("Image", color=list(color))])
 
+
+# A phone of 390 x 844 CSS pixels shows the 720-pixel reference side at 390 / 720: 90 reference pixels
+# are 48 CSS pixels, the least a finger hits reliably.
+MIN_TOUCH = 90
 
 # The top banner takes the top 100 reference pixels in the middle: screen headers sit below it.
 HEADER_Y = -165
