@@ -1,10 +1,14 @@
-"""The mission scene's fixed HUD and mission-end texts in the menu's
-languages: every text object that shows one of the English strings keyed
-"hud_*" or "end_*" in content/text/lang/en.json is named by that string's
-index, and one TranslationAlgorithm object lists them all. Texts that the
-game writes while it runs (counters, scores, briefings) are left alone.
+"""What the front end adds to the mission scene:
+
+- the background music of the menus (kept across scenes, silent when turned
+  off) in place of a music object of the mission's own;
+- the fixed HUD and mission-end texts in the menu's languages: every text
+  object that shows one of the English strings keyed "hud_*" or "end_*" in
+  content/text/lang/en.json is named by that string's index, and one
+  TranslationAlgorithm object lists them all. Texts that the game writes while
+  it runs (counters, scores, briefings) are left alone.
 """
-from menu_kit import ENGLISH, KEYS, comp, languages, obj
+from menu_kit import ENGLISH, KEYS, comp, languages, music, obj
 
 MISSION_KEYS = [k for k in KEYS if k.startswith(("hud_", "end_"))]
 
@@ -57,3 +61,25 @@ def translation_object(objects):
     fields = {"LocalizeAbleText": paths}
     fields.update(languages())
     return obj("Localization", components=[comp("TranslationAlgorithm", **fields)])
+
+
+def _drop_own_music(objects):
+    """Removes looping "music" sources that are not the shared one."""
+    def keep(o):
+        return not (o.get("tag") != "BGSound" and any(
+            c["class"] == "AudioSource" and c.get("fields", {}).get("clip") == "music" for c in o.get("components", [])))
+
+    def walk(o):
+        if "children" in o:
+            o["children"] = [c for c in o["children"] if keep(c)]
+            for child in o["children"]:
+                walk(child)
+    objects[:] = [o for o in objects if keep(o)]
+    for o in objects:
+        walk(o)
+
+
+def frontend_objects(objects):
+    """Changes `objects` (a mission scene) as above and returns the objects to add to it."""
+    _drop_own_music(objects)
+    return [music(), translation_object(objects)]
