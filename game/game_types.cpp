@@ -150,6 +150,24 @@ void Registertext(Registry& registry);
 void RegistervRotateObject(Registry& registry);
 void Registerwolf(Registry& registry);
 void Registerwolff(Registry& registry);
+void RegisterLoadingBar(Registry& registry);
+void RegisterLoadingLevel(Registry& registry);
+void Registerloading_handler(Registry& registry);
+void Registerexit_setting(Registry& registry);
+void RegisterDontdestroyonload_sound(Registry& registry);
+void RegisterTranslationAlgorithm(Registry& registry);
+void RegisterLevelManager(Registry& registry);
+void RegisterLevelDecider(Registry& registry);
+void RegisterLevelManagerFunctions(Registry& registry);
+void RegisterStoryModeHandler(Registry& registry);
+void Registerinapppurchase(Registry& registry);
+void RegisterInappParticel(Registry& registry);
+void RegisterInappAnimation(Registry& registry);
+void RegisterUi_Char_Panel(Registry& registry);
+void RegisterMenuPanel(Registry& registry);
+void RegisterMusicSetting(Registry& registry);
+void RegisterProfile_Picture(Registry& registry);
+void RegisterProfileImageScript(Registry& registry);
 
 namespace {
 
@@ -299,6 +317,24 @@ void RegisterAll(Registry& registry) {
     RegistervRotateObject(registry);
     Registerwolf(registry);
     Registerwolff(registry);
+    RegisterLoadingBar(registry);
+    RegisterLoadingLevel(registry);
+    Registerloading_handler(registry);
+    Registerexit_setting(registry);
+    RegisterDontdestroyonload_sound(registry);
+    RegisterTranslationAlgorithm(registry);
+    RegisterLevelManager(registry);
+    RegisterLevelDecider(registry);
+    RegisterLevelManagerFunctions(registry);
+    RegisterStoryModeHandler(registry);
+    Registerinapppurchase(registry);
+    RegisterInappParticel(registry);
+    RegisterInappAnimation(registry);
+    RegisterUi_Char_Panel(registry);
+    RegisterMenuPanel(registry);
+    RegisterMusicSetting(registry);
+    RegisterProfile_Picture(registry);
+    RegisterProfileImageScript(registry);
     registry.AddRunSetup(&MissionDeaths::Subscribe);
 }
 

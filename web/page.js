@@ -39,6 +39,8 @@
     },
     scene: () => Module.ccall('ms_web_scene', 'string', ['number'], [app]),
     frames: () => Module.ccall('ms_web_frame_count', 'number', ['number'], [app]),
+    active: (path) => Module.ccall('ms_web_active', 'number', ['number', 'string'], [app, path]) === 1,
+    key: (name) => Module.ccall('ms_web_key', 'number', ['number', 'string'], [app, name]),
     logContains: (text) => Module.ccall('ms_web_log_contains', 'number', ['number', 'string'], [app, text]) === 1,
   };
   window.mechshift = mechshift;

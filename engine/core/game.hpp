@@ -118,6 +118,10 @@ public:
     int sceneLoadCount() const { return sceneLoads_; }
 
     // --- toasts (short on-screen messages) ---
+    // Asks the window to close after this frame (headless runs go on).
+    void Quit() { quitRequested_ = true; }
+    bool quitRequested() const { return quitRequested_; }
+
     void ShowToast(std::string text);
     const std::vector<std::string>& toasts() const { return toasts_; }
 
@@ -225,6 +229,7 @@ private:
     std::string sceneName_;
     int sceneLoads_ = 0;
     std::vector<std::string> toasts_;
+    bool quitRequested_ = false;
 };
 
 }  // namespace ms

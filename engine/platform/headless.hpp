@@ -17,7 +17,7 @@ namespace ms {
 class Game;
 
 struct HeadlessOptions {
-    std::string scene = "Demo";            // started before the script's first step
+    std::string scene = "MainMenu";        // started before the script's first step
     std::filesystem::path contentDir;
     std::filesystem::path dataDir;
     bool fresh = false;                    // delete the store in dataDir first

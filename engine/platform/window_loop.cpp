@@ -33,7 +33,7 @@ FrameLoop::FrameLoop(Game& game, Window& window, Renderer& renderer, InputRouter
 bool FrameLoop::Frame() {
     if (over_) return false;
     window_.PollEvents();
-    if (window_.closeRequested()) {
+    if (window_.closeRequested() || game_.quitRequested()) {
         Finish();
         return false;
     }

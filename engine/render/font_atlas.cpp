@@ -14,9 +14,26 @@
 
 namespace ms {
 
+namespace {
+
+struct Face {
+    std::vector<unsigned char> file;
+    stbtt_fontinfo info{};
+};
+
+bool LoadFace(const std::filesystem::path& path, Face& face) {
+    std::ifstream in(path, std::ios::binary);
+    if (in) face.file.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    const int offset = face.file.empty() ? -1 : stbtt_GetFontOffsetForIndex(face.file.data(), 0);
+    return offset >= 0 && stbtt_InitFont(&face.info, face.file.data(), offset);
+}
+
+}  // namespace
+
 struct FontAtlas::State {
     std::vector<unsigned char> file;
     stbtt_fontinfo info{};
+    std::vector<std::unique_ptr<Face>> fallbacks;
     bool loaded = false;
     gl::Handle texture;
     std::vector<unsigned char> pixels;  // CPU copy of the atlas
@@ -55,7 +72,18 @@ struct FontAtlas::State {
     }
 };
 
-FontAtlas::FontAtlas(const std::filesystem::path& fontFile, std::string& error) : state_(std::make_unique<State>()) {
+std::vector<std::filesystem::path> FontAtlas::FallbacksIn(const std::filesystem::path& folder) {
+    std::vector<std::filesystem::path> files;
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, ec))
+        if (entry.is_regular_file(ec) && entry.path().extension() == ".ttf") files.push_back(entry.path());
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+FontAtlas::FontAtlas(const std::filesystem::path& fontFile, std::string& error,
+                     const std::vector<std::filesystem::path>& fallbacks)
+    : state_(std::make_unique<State>()) {
     std::ifstream in(fontFile, std::ios::binary);
     if (in) state_->file.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     const int offset = state_->file.empty() ? -1 : stbtt_GetFontOffsetForIndex(state_->file.data(), 0);
@@ -64,6 +92,12 @@ FontAtlas::FontAtlas(const std::filesystem::path& fontFile, std::string& error) 
         return;
     }
     state_->loaded = true;
+    for (const auto& path : fallbacks) {
+        auto face = std::make_unique<Face>();
+        // A broken fallback only costs its characters (they draw as missing-glyph boxes).
+        if (LoadFace(path, *face)) state_->fallbacks.push_back(std::move(face));
+        else if (error.empty()) error = "cannot read the font " + path.string() + "; its characters show as boxes";
+    }
     state_->texture = gl::MakeTexture();
     state_->pixels.assign(static_cast<std::size_t>(kAtlasSize) * kAtlasSize, 0);
     state_->Clear();
@@ -94,20 +128,26 @@ const Glyph& FontAtlas::GlyphFor(char32_t codePoint, int pixelSize) {
     const auto key = State::Key(codePoint, pixelSize);
     if (auto found = s.glyphs.find(key); found != s.glyphs.end()) return found->second;
 
-    const float scale = stbtt_ScaleForPixelHeight(&s.info, static_cast<float>(pixelSize));
-    // A code point the font lacks draws the font's own missing-glyph box (glyph 0).
-    const int index = stbtt_FindGlyphIndex(&s.info, static_cast<int>(codePoint));
+    // A code point no font has draws the main font's own missing-glyph box (glyph 0).
+    const int face = FaceFor(codePoint);
+    const stbtt_fontinfo& info = face == 0 ? s.info : s.fallbacks[static_cast<std::size_t>(face - 1)]->info;
+    // Fallbacks are drawn at the main font's em size, so that scripts with tall line metrics match its letters.
+    const float mainScale = stbtt_ScaleForPixelHeight(&s.info, static_cast<float>(pixelSize));
+    const float scale = face == 0 ? mainScale
+                                  : stbtt_ScaleForMappingEmToPixels(
+                                        &info, mainScale / stbtt_ScaleForMappingEmToPixels(&s.info, 1.0f));
+    const int index = stbtt_FindGlyphIndex(&info, static_cast<int>(codePoint));
     Glyph g;
     int advance = 0, bearing = 0;
-    stbtt_GetGlyphHMetrics(&s.info, index, &advance, &bearing);
+    stbtt_GetGlyphHMetrics(&info, index, &advance, &bearing);
     g.advance = advance * scale;
     int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-    stbtt_GetGlyphBitmapBox(&s.info, index, scale, scale, &x0, &y0, &x1, &y1);
+    stbtt_GetGlyphBitmapBox(&info, index, scale, scale, &x0, &y0, &x1, &y1);
     const int w = x1 - x0, h = y1 - y0;
     int px = 0, py = 0;
     if (w > 0 && h > 0 && !s.full && s.Place(w, h, px, py)) {
         unsigned char* at = &s.pixels[static_cast<std::size_t>(py) * kAtlasSize + px];
-        stbtt_MakeGlyphBitmap(&s.info, at, w, h, kAtlasSize, scale, scale, index);
+        stbtt_MakeGlyphBitmap(&info, at, w, h, kAtlasSize, scale, scale, index);
         std::vector<unsigned char> block(static_cast<std::size_t>(w) * h);
         for (int row = 0; row < h; ++row)
             std::copy_n(at + static_cast<std::size_t>(row) * kAtlasSize, w, &block[static_cast<std::size_t>(row) * w]);
@@ -133,8 +173,16 @@ const Glyph& FontAtlas::GlyphFor(char32_t codePoint, int pixelSize) {
     return s.glyphs.emplace(key, g).first->second;
 }
 
+int FontAtlas::FaceFor(char32_t codePoint) const {
+    const State& s = *state_;
+    if (!s.loaded || stbtt_FindGlyphIndex(&s.info, static_cast<int>(codePoint)) != 0) return 0;
+    for (std::size_t i = 0; i < s.fallbacks.size(); ++i)
+        if (stbtt_FindGlyphIndex(&s.fallbacks[i]->info, static_cast<int>(codePoint)) != 0) return static_cast<int>(i + 1);
+    return 0;
+}
+
 float FontAtlas::Kerning(char32_t left, char32_t right, int pixelSize) const {
-    if (!ok()) return 0;
+    if (!ok() || FaceFor(left) != 0 || FaceFor(right) != 0) return 0;
     const float scale = stbtt_ScaleForPixelHeight(&state_->info, static_cast<float>(pixelSize));
     return stbtt_GetCodepointKernAdvance(&state_->info, static_cast<int>(left), static_cast<int>(right)) * scale;
 }

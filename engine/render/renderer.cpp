@@ -20,7 +20,8 @@ namespace ms {
 
 struct Renderer::Parts {
     explicit Parts(const RendererOptions& options, std::string& error)
-        : font(options.fontFile, fontError), sprites(options.contentDir), meshes(error), sky(error),
+        : font(options.fontFile, fontError, FontAtlas::FallbacksIn(options.contentDir / "fonts")),
+          sprites(options.contentDir), meshes(error), sky(error),
           particles(error), overlay(font, sprites, error) {}
 
     bool ok() const { return meshes.ok() && sky.ok() && particles.ok() && overlay.ok(); }

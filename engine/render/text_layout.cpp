@@ -5,6 +5,7 @@
 
 #include "engine/render/font_atlas.hpp"
 #include "engine/render/utf8.hpp"
+#include "engine/render/visual_order.hpp"
 
 namespace ms {
 
@@ -50,7 +51,7 @@ TextLayout LayoutText(FontAtlas& font, std::string_view utf8, const ScreenRect& 
     if (!font.ok()) return layout;
     const int size = FontAtlas::PixelSize(pixelSize);
     const FontMetrics metrics = font.Metrics(size);
-    const std::u32string text = DecodeUtf8(utf8);
+    const std::u32string text = VisualOrder(DecodeUtf8(utf8));
 
     std::vector<std::u32string> lines;
     std::size_t start = 0;

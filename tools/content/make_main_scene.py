@@ -14,6 +14,7 @@ from ads import ad_objects, vantor_component  # noqa: E402
 from attacks import attacks_object  # noqa: E402
 from forms import PATHS as FORM_PATHS, bikes, coin_collector, form_controller, forms, robot_muzzles  # noqa: E402
 from levels import LEVELS, cutscene, level  # noqa: E402
+from mission_frontend import frontend_objects  # noqa: E402
 from mission_ui import (ROBOTS, counter_canvas, cutscene_canvas, end_texts, failure_canvas, hud,  # noqa: E402
                         instruction_panel, mobile_input, pause_panel, revive_panel, touch_control, victory_canvas)
 from mission_story_ui import (story_objects, tick_sound, with_briefing, with_failure_reveal,  # noqa: E402
@@ -91,6 +92,7 @@ def scene():
     for o in objects:
         if o["name"] == "Interstitial":
             o["components"].append(vantor_component())
+    objects += frontend_objects(objects)
     return {"objects": objects + attacks_object(objects)}
 
 

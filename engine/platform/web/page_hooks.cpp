@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/platform/web/web_app.hpp"
+#include "engine/store/store.hpp"
 #include "engine/ui/layout.hpp"
 #include "engine/ui/text.hpp"
 
@@ -40,6 +41,15 @@ EMSCRIPTEN_KEEPALIVE const char* ms_web_rect(WebApp* app, const char* path) {
     std::snprintf(line, sizeof line, "%.2f %.2f %.2f %.2f", r.x / css, r.y / css, r.width / css, r.height / css);
     return app->Keep(line);
 }
+
+// 1 when the object at `path` is active in the hierarchy, else 0 (also when there is none).
+EMSCRIPTEN_KEEPALIVE int ms_web_active(WebApp* app, const char* path) {
+    const ms::GameObject* object = app->game().FindAny(path);
+    return object && object->activeInHierarchy() ? 1 : 0;
+}
+
+// The stored integer under `key` (0 when there is none).
+EMSCRIPTEN_KEEPALIVE int ms_web_key(WebApp* app, const char* key) { return app->game().store().GetInt(key, 0); }
 
 // Whether a log line containing `fragment` was written during this run.
 EMSCRIPTEN_KEEPALIVE int ms_web_log_contains(WebApp* app, const char* fragment) {

@@ -10,7 +10,7 @@
 namespace ms {
 
 struct WebOptions {
-    std::string scene = "Demo";
+    std::string scene = "MainMenu";
     std::vector<std::string> settings;  // "key=value" overrides
 };
 

@@ -80,7 +80,7 @@ TEST(ScenarioExecutable, ExitsWithTheScriptsCodeAndPrintsOnlyJson) {
             EXPECT_TRUE(json.is_object()) << line;
         }
         if (c.lines > 0) {
-            EXPECT_EQ(nlohmann::json::parse(run.lines[0])["value"], "Demo");
+            EXPECT_EQ(nlohmann::json::parse(run.lines[0])["value"], "MainMenu");
         }
     }
 }
@@ -104,7 +104,7 @@ TEST(ScenarioExecutable, APlainRunEndsWithASummary) {
     ASSERT_EQ(run.lines.size(), 1u);
     auto summary = nlohmann::json::parse(run.lines[0]);
     EXPECT_EQ(summary["what"], "summary");
-    EXPECT_EQ(summary["value"]["scene"], "Demo");
+    EXPECT_EQ(summary["value"]["scene"], "MainMenu");
     EXPECT_GE(summary["value"]["frames"].get<int>(), 10);
     EXPECT_GT(summary["value"]["objects"].get<int>(), 0);
 }

@@ -53,7 +53,7 @@ void ExpectSummaryWithScreenshot(const Outcome& run, const std::filesystem::path
     auto summary = nlohmann::json::parse(run.out, nullptr, false);
     ASSERT_TRUE(summary.is_object()) << run.out;
     EXPECT_EQ(summary["what"], "summary");
-    EXPECT_EQ(summary["value"]["scene"], "Demo");
+    EXPECT_EQ(summary["value"]["scene"], "MainMenu");
     EXPECT_EQ(summary["value"]["screenshot"], shot.string());
 }
 
