@@ -1,8 +1,8 @@
 """The robot's forms in the mission scene: the form controller, the UFO, the drone and the bikes, the
 in-between models, the forms' cameras and control canvases, and the form buttons.
 
-The form buttons sit in a column at the right edge of the screen, between the minimap and the fire button;
-each vehicle canvas puts its way back to the robot in the top slot of that column.
+The form buttons sit in a row at the right edge of the screen, above the right thumb's fire and power buttons;
+each vehicle canvas puts its way back to the robot in the first slot of that row, nearest the edge.
 """
 from attacks import (muzzle_points, bike_attack_buttons, car_attack_buttons, drone_attack_buttons, robot_attack_buttons,
                      tank_attack_buttons, ufo_attack_buttons)
@@ -24,10 +24,11 @@ PATHS = {
     "Robot_Button_3": ROBOT_CANVAS + "/PlayerBtns/Robot_Button_3", "Lion_Buttons": ROBOT_CANVAS + "/Lion_Buttons",
 }
 
-# The right-hand column of form buttons: anchored at the middle of the right edge, top slot first.
-COLUMN_X = -85
-SLOTS = [92, 38, -16, -70, -124]
-SLOT_SIZE = (120, 50)
+# The row of form buttons: anchored at the bottom-right corner, above the fire and power buttons (attacks.py),
+# first slot nearest the right edge.
+ROW_Y = 430
+SLOTS = [-60, -170, -280, -390, -500]
+SLOT_SIZE = (100, 100)
 
 FORM_COLOR = (0.55, 0.3, 0.85)
 BACK_COLOR = (0.2, 0.65, 0.35)
@@ -35,17 +36,17 @@ FIRE_COLOR = (0.9, 0.3, 0.2)
 
 
 def form_button(name, label, op, slot, color=FORM_COLOR, active=None):
-    return button(name, label, "Transformation." + op, (1, 0.5), SLOT_SIZE, (COLUMN_X, SLOTS[slot]),
-                  color=color, active=active, target=CONTROLLER)
+    return button(name, label, "Transformation." + op, (1, 0), SLOT_SIZE, (SLOTS[slot], ROW_Y),
+                  color=color, active=active, target=CONTROLLER, font=22)
 
 
 def hold_button(name, label, control, slot):
     """An on-screen hold button of the touch-controls layer (a named button such as "Descend")."""
     return obj(name, components=[
-        comp("RectTransform", anchorMin=[1, 0.5, 0], anchorMax=[1, 0.5, 0], size=[SLOT_SIZE[0], SLOT_SIZE[1], 0],
-             offset=[COLUMN_X, SLOTS[slot], 0]),
-        comp("Image", color=[0.3, 0.3, 0.35], alpha=0.8), comp("TouchButton", button=control)],
-        children=[text("Label", label, (0.5, 0.5), SLOT_SIZE, font=24)])
+        comp("RectTransform", anchorMin=[1, 0, 0], anchorMax=[1, 0, 0], size=[SLOT_SIZE[0], SLOT_SIZE[1], 0],
+             offset=[SLOTS[slot], ROW_Y, 0]),
+        comp("Image", color=[0.3, 0.3, 0.35], alpha=0.8, sprite="rounded"), comp("TouchButton", button=control)],
+        children=[text("Label", label, (0.5, 0.5), SLOT_SIZE, font=22)])
 
 
 def robot_muzzles():
@@ -102,12 +103,12 @@ def robot_canvas():
                 form_button("Bike_Btn", "BIKE", "Player_BIKE", 4)])]),
         obj("Lion_Buttons", active=False),
         obj("Power_btns", children=robot_attack_buttons()),
-        button("ShootButton", "SHOOT", "Transformation.shooting", (1, 0), (120, 56), (-300, 200),
-               color=FIRE_COLOR, target=CONTROLLER),
-        # Hints for a new player; the first return to the robot puts them away.
-        text("ATK_btn", "Tap a form to transform", (1, 0.5), (320, 36), (-330, SLOTS[0]), font=22,
+        button("ShootButton", "SHOOT", "Transformation.shooting", (1, 0), (100, 100), (-320, 300),
+               color=FIRE_COLOR, target=CONTROLLER, font=22),
+        # Hints for a new player, above the form buttons; the first return to the robot puts them away.
+        text("ATK_btn", "Tap a form to transform", (1, 0), (380, 36), (-250, ROW_Y + 75), font=24,
              color=(1, 0.9, 0.5)),
-        image("coinImage", (1, 0.5), (30, 30), (-170, SLOTS[0]), color=(1, 0.8, 0.1), sprite="round"),
+        image("coinImage", (1, 0), (30, 30), (-460, ROW_Y + 75), color=(1, 0.8, 0.1), sprite="round"),
         # Each robot's extra buttons of the creature forms; no robot brings one to this scene.
         obj("RobotExtras", children=[obj("Robot_btn_%d" % r, active=False) for r in range(ROBOTS)]
             + [obj("Robot_btn2_%d" % r, active=False) for r in range(ROBOTS)]),
@@ -122,8 +123,8 @@ def car_canvas():
             form_button("Robot", "ROBOT", "tank_robot", 0, BACK_COLOR),
             form_button("Fire", "FIRE", "tank_shooting", 1, FIRE_COLOR)] + tank_attack_buttons()),
         form_button("car_fire", "FIRE", "Car_shooting", 1, FIRE_COLOR, active=False),
-        button("View", "VIEW", "GameHandler.Camera_Change", (1, 0.5), SLOT_SIZE, (COLUMN_X, SLOTS[2]),
-               color=(0.3, 0.3, 0.35)),
+        button("View", "VIEW", "GameHandler.Camera_Change", (1, 0), SLOT_SIZE, (SLOTS[2], ROW_Y),
+               color=(0.3, 0.3, 0.35), font=22),
     ], order=4, active=False)
 
 
