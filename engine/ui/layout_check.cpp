@@ -53,7 +53,7 @@ bool Blocks(const GameObject& object) {
 struct Placed {
     const GameObject* object;
     ScreenRect rect;     // the whole control
-    ScreenRect visible;  // the part its scroll views leave visible
+    ScreenRect visible;  // the part its scroll views leave visible; all of it outside scroll views
 };
 
 const char* KindName(LayoutProblem::Kind kind) {
@@ -87,7 +87,10 @@ std::vector<LayoutProblem> CheckLayout(const Game& game, ScreenSize screen, cons
         for (std::size_t j = i + 1; j < ui.size() && !covered; ++j)
             covered = Blocks(*ui[j].object) && !IsBelow(*ui[j].object, *element.object) &&
                       ui[j].rect.Contains(cx, cy) && ui[j].clip.Contains(cx, cy);
-        if (!covered) controls.push_back({element.object, element.rect, visible});
+        // Outside scroll views the clip is the screen, which must not hide a control past its edge.
+        const bool scrolled = element.clip.x > 0 || element.clip.y > 0 || element.clip.width < screen.width ||
+                              element.clip.height < screen.height;
+        if (!covered) controls.push_back({element.object, element.rect, scrolled ? visible : element.rect});
     }
 
     std::vector<LayoutProblem> problems;
