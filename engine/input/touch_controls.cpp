@@ -70,7 +70,9 @@ void RegisterTouchControls(Registry& registry) {
         .Field("radius", &Joystick::radius)
         .Field("floating", &Joystick::floating)
         .Field("stick", &Joystick::stick)
-        .Field("knob", &Joystick::knob);
+        .Field("knob", &Joystick::knob)
+        .Field("x", &Joystick::x)
+        .Field("y", &Joystick::y);
     registry.Class<TouchPad>("TouchPad")
         .Field("horizontalAxis", &TouchPad::horizontalAxis)
         .Field("verticalAxis", &TouchPad::verticalAxis)

@@ -68,7 +68,7 @@ void main() {
     fragColor = vec4(vColor.rgb, vColor.a * (1.0 - smoothstep(1.0 - w, 1.0, d)));
 }
 )",
-    // rounded: the quad with its corners rounded by a third of its shorter side, in its own pixels
+    // rounded: the quad with its corners rounded (a third of its shorter side, less on large panels), in its own pixels
     R"(#version 300 es
 precision mediump float;
 in vec2 vUv;
@@ -77,7 +77,7 @@ out vec4 fragColor;
 void main() {
     vec2 size = 1.0 / max(vec2(fwidth(vUv.x), fwidth(vUv.y)), vec2(1e-4));
     vec2 half_ = size * 0.5;
-    float r = 0.33 * min(size.x, size.y);
+    float r = min(0.33 * min(size.x, size.y), 0.06 * max(size.x, size.y) + 12.0);
     vec2 q = abs((vUv - 0.5) * size) - (half_ - r);
     float d = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - r;
     fragColor = vec4(vColor.rgb, vColor.a * (1.0 - smoothstep(-0.75, 0.75, d)));

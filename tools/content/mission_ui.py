@@ -150,9 +150,12 @@ def instruction_panel():
 
 
 def cutscene_canvas():
-    return canvas("CutSceneCanvas", [
-        button("SkipBtn", "Skip", "GameHandler.SkipCutScene", (1, 0), (200, 100), (-130, 70), color=PLAIN,
-               active=False)], order=9, active=False)
+    # The cutscene may still run once play has begun: its skip button sits below the status at the left, clear of
+    # both thumbs.
+    skip = button("SkipBtn", "Skip", "GameHandler.SkipCutScene", (0, 1), (200, 100), (110, -BAND - 185), color=PLAIN,
+                  active=False)
+    skip["components"].insert(1, portrait((0, 1), (200, 100), (110, -BAND - 325)))
+    return canvas("CutSceneCanvas", [skip], order=9, active=False)
 
 
 def victory_canvas():

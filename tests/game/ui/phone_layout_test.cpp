@@ -7,7 +7,9 @@
 // begun), then, one at a time, every hidden object that holds a control
 // shown with its parents. Canvases that share a sorting order are
 // alternatives (the forms' control canvases): showing one hides the others.
-// The top banner is on screen in every state.
+// The top banner is on screen in every state. A full-screen ad that is up
+// when a state is reached is put away first (it takes every touch while it
+// shows) and checked as a state of its own.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -123,6 +125,8 @@ private:
 
 void CheckEveryState(TestGame& t, const std::string& label, std::set<std::string>& problems) {
     Game& game = t.game();
+    for (const auto& o : game.objects())
+        if (o->GetComponent<AdOverlay>()) o->SetActive(false);
     ShowBannerBox(game, BannerSize::Standard, BannerPosition::Top, "layout-check");
     ScreenStates states(game);
     states.Check(label, problems);
