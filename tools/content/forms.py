@@ -144,7 +144,7 @@ def form_hud():
         text("Hight_Limits", "HEIGHT LIMIT", (0.5, 1), (420, 60), (0, -200), font=40, color=(1, 0.35, 0.2),
              active=False),
         obj("RobotIcons", children=[
-            image("Robot_Icon_%d" % r, (0, 1), (56, 56), (48, -200), color=(0.6, 0.8, 1.0), sprite="round",
+            image("Robot_Icon_%d" % r, (0, 1), (40, 40), (140, -135), color=(0.6, 0.8, 1.0), sprite="round",
                   active=False) for r in range(ROBOTS)]),
         obj("balltorobotbtn", active=False),
     ], order=5)
