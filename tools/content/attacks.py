@@ -23,6 +23,8 @@ _MAIN = (-270, 190)
 _SECOND = (-200, 300)
 _THIRD = (-80, 300)
 _SIZE = (100, 100)
+_ICONS = {"POWER": "icon_power", "MISSILE": "icon_missile", "ROCKET": "icon_missile", "BLAST": "icon_blast",
+          "FIRE": "icon_fire", "SHOOT": "icon_fire"}
 _CHARGE_COLOR = (0.85, 0.35, 0.1)
 _PLAIN_COLOR = (0.2, 0.45, 0.9)
 _POWER_COLOR = (0.55, 0.3, 0.9)
@@ -35,12 +37,13 @@ def _marked(o, field):
 
 def _button(field, label, op, place, color=_CHARGE_COLOR, name=None):
     return _marked(button(name or field, label, "Attacks." + op, (1, 0), _SIZE, place, color=color, target=ROOT,
-                          font=20), field)
+                          font=18, icon=_ICONS.get(label)), field)
 
 
 def _plain_button(name, label, op, place, color=_PLAIN_COLOR):
     # Not referred to by the controller: only its click matters.
-    return button(name, label, "Attacks." + op, (1, 0), _SIZE, place, color=color, target=ROOT, font=20)
+    return button(name, label, "Attacks." + op, (1, 0), _SIZE, place, color=color, target=ROOT, font=18,
+                  icon=_ICONS.get(label))
 
 
 def _count(field, place):

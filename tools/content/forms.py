@@ -6,7 +6,7 @@ each vehicle canvas puts its way back to the robot in the first slot of that row
 """
 from attacks import (muzzle_points, bike_attack_buttons, car_attack_buttons, drone_attack_buttons, robot_attack_buttons,
                      tank_attack_buttons, ufo_attack_buttons)
-from scene_kit import button, canvas, comp, image, obj, text
+from scene_kit import button, canvas, comp, image, labelled, obj, text
 
 ROBOTS = 4
 CONTROLLER = "/Transformation"  # the object carrying the form controller; the form buttons call it
@@ -30,6 +30,10 @@ ROW_Y = 430
 SLOTS = [-60, -170, -280, -390, -500]
 SLOT_SIZE = (100, 100)
 
+# The icon on each form or action button, by its label.
+ICONS = {"CAR": "icon_car", "TANK": "icon_tank", "UFO": "icon_ufo", "DRONE": "icon_drone", "BIKE": "icon_bike",
+         "ROBOT": "icon_robot", "FIRE": "icon_fire", "SHOOT": "icon_fire", "VIEW": "icon_view", "DOWN": "icon_down"}
+
 FORM_COLOR = (0.55, 0.3, 0.85)
 BACK_COLOR = (0.2, 0.65, 0.35)
 FIRE_COLOR = (0.9, 0.3, 0.2)
@@ -37,7 +41,7 @@ FIRE_COLOR = (0.9, 0.3, 0.2)
 
 def form_button(name, label, op, slot, color=FORM_COLOR, active=None):
     return button(name, label, "Transformation." + op, (1, 0), SLOT_SIZE, (SLOTS[slot], ROW_Y),
-                  color=color, active=active, target=CONTROLLER, font=22)
+                  color=color, active=active, target=CONTROLLER, font=18, icon=ICONS.get(label))
 
 
 def hold_button(name, label, control, slot):
@@ -46,7 +50,7 @@ def hold_button(name, label, control, slot):
         comp("RectTransform", anchorMin=[1, 0, 0], anchorMax=[1, 0, 0], size=[SLOT_SIZE[0], SLOT_SIZE[1], 0],
              offset=[SLOTS[slot], ROW_Y, 0]),
         comp("Image", color=[0.3, 0.3, 0.35], alpha=0.8, sprite="rounded"), comp("TouchButton", button=control)],
-        children=[text("Label", label, (0.5, 0.5), SLOT_SIZE, font=22)])
+        children=labelled(label, SLOT_SIZE, 18, ICONS.get(label)))
 
 
 def robot_muzzles():
@@ -104,7 +108,7 @@ def robot_canvas():
         obj("Lion_Buttons", active=False),
         obj("Power_btns", children=robot_attack_buttons()),
         button("ShootButton", "SHOOT", "Transformation.shooting", (1, 0), (100, 100), (-320, 300),
-               color=FIRE_COLOR, target=CONTROLLER, font=22),
+               color=FIRE_COLOR, target=CONTROLLER, font=18, icon=ICONS["SHOOT"]),
         # Hints for a new player, above the form buttons; the first return to the robot puts them away.
         text("ATK_btn", "Tap a form to transform", (1, 0), (380, 36), (-250, ROW_Y + 75), font=24,
              color=(1, 0.9, 0.5)),
@@ -124,7 +128,7 @@ def car_canvas():
             form_button("Fire", "FIRE", "tank_shooting", 1, FIRE_COLOR)] + tank_attack_buttons()),
         form_button("car_fire", "FIRE", "Car_shooting", 1, FIRE_COLOR, active=False),
         button("View", "VIEW", "GameHandler.Camera_Change", (1, 0), SLOT_SIZE, (SLOTS[2], ROW_Y),
-               color=(0.3, 0.3, 0.35), font=22),
+               color=(0.3, 0.3, 0.35), font=18, icon=ICONS["VIEW"]),
     ], order=4, active=False)
 
 

@@ -11,7 +11,7 @@ and on a portrait one of 720x1280 or taller:
   portrait one, clear of the medium-rectangle ad at the bottom-left corner that the victory and failure show.
 Every control is at least 100 reference pixels on its shorter side (48 CSS pixels on the smallest phone).
 """
-from scene_kit import button, canvas, comp, image, obj, panel, portrait, rect, stretch, text
+from scene_kit import button, canvas, comp, image, labelled, obj, panel, portrait, rect, stretch, text
 
 ROBOTS = 4
 ROBOT_NAMES = ["Titan", "Falcon", "Hornet", "Viper"]
@@ -52,8 +52,11 @@ def hud():
         obj("timeShower", active=False, components=[
             rect((0.5, 1), (160, 50), (0, -BAND - 105)), portrait((0, 1), (160, 50), (90, -BAND - 240)),
             comp("Text", text="00:00", fontSize=32, color=list(INK))]),
-        button("Pause_Btn", "II", "GameHandler.Pause", (0, 1), (100, 100), (60, -BAND - 50), color=PLAIN,
-               active=False, font=36),
+        obj("Pause_Btn", active=False, components=[
+            rect((0, 1), (100, 100), (60, -BAND - 50)), comp("Image", color=list(PLAIN), sprite="rounded"),
+            comp("Button", onClick=[{"target": "/GameHandler", "call": "GameHandler.Pause"}]),
+            comp("Animator", motion="button", defaultState="idle")],
+            children=[image("Icon", (0.5, 0.5), (50, 50), sprite="icon_pause")]),
         obj("Profiles", children=[profile(r) for r in range(ROBOTS)]),
         image("HealthBar", (0, 1), (260, 24), (250, -BAND - 55), color=(0.15, 0.15, 0.2), sprite="rounded", children=[
             obj("Fill", components=[stretch(), comp("Image", color=[0.25, 0.9, 0.4], fillAmount=1,
@@ -83,11 +86,11 @@ def mobile_input():
         obj("FireButton", components=[rect((1, 0), (160, 160), (-110, 110)),
                                       comp("Image", color=[0.9, 0.25, 0.2], alpha=0.85, sprite="round"),
                                       comp("TouchButton", button="Fire1")],
-            children=[text("Label", "FIRE", (0.5, 0.5), (160, 50), font=32)]),
+            children=labelled("FIRE", (160, 160), 26, "icon_fire")),
         obj("JumpButton", components=[rect((1, 0), (100, 100), (-270, 70)),
                                       comp("Image", color=[0.2, 0.6, 0.95], alpha=0.85, sprite="round"),
                                       comp("TouchButton", button="Jump")],
-            children=[text("Label", "JUMP", (0.5, 0.5), (100, 40), font=24)]),
+            children=labelled("JUMP", (100, 100), 18, "icon_jump")),
     ], order=3, active=False)
 
 
