@@ -6,6 +6,7 @@ each vehicle canvas puts its way back to the robot in the first slot of that row
 """
 from attacks import (muzzle_points, bike_attack_buttons, car_attack_buttons, drone_attack_buttons, robot_attack_buttons,
                      tank_attack_buttons, ufo_attack_buttons)
+from mission_ui import thumb_buttons
 from scene_kit import button, canvas, comp, image, labelled, obj, text
 
 ROBOTS = 4
@@ -42,6 +43,14 @@ FIRE_COLOR = (0.9, 0.3, 0.2)
 def form_button(name, label, op, slot, color=FORM_COLOR, active=None):
     return button(name, label, "Transformation." + op, (1, 0), SLOT_SIZE, (SLOTS[slot], ROW_Y),
                   color=color, active=active, target=CONTROLLER, font=18, icon=ICONS.get(label))
+
+
+def fire_button(name, op, active=None):
+    """A vehicle's fire button, where the robot's is: the big round one under the right thumb."""
+    o = button(name, "FIRE", "Transformation." + op, (1, 0), (160, 160), (-110, 110), color=FIRE_COLOR, active=active,
+               target=CONTROLLER, font=26, icon=ICONS["FIRE"])
+    o["components"][1]["fields"]["sprite"] = "round"
+    return o
 
 
 def hold_button(name, label, control, slot):
@@ -107,6 +116,7 @@ def robot_canvas():
                 form_button("Bike_Btn", "BIKE", "Player_BIKE", 4)])]),
         obj("Lion_Buttons", active=False),
         obj("Power_btns", children=robot_attack_buttons()),
+    ] + thumb_buttons() + [
         button("ShootButton", "SHOOT", "Transformation.shooting", (1, 0), (100, 100), (-320, 300),
                color=FIRE_COLOR, target=CONTROLLER, font=18, icon=ICONS["SHOOT"]),
         # Hints for a new player, above the form buttons; the first return to the robot puts them away.
@@ -125,9 +135,9 @@ def car_canvas():
             + car_attack_buttons()),
         obj("tank_Btns", active=False, children=[
             form_button("Robot", "ROBOT", "tank_robot", 0, BACK_COLOR),
-            form_button("Fire", "FIRE", "tank_shooting", 1, FIRE_COLOR)] + tank_attack_buttons()),
-        form_button("car_fire", "FIRE", "Car_shooting", 1, FIRE_COLOR, active=False),
-        button("View", "VIEW", "GameHandler.Camera_Change", (1, 0), SLOT_SIZE, (SLOTS[2], ROW_Y),
+            fire_button("Fire", "tank_shooting")] + tank_attack_buttons()),
+        fire_button("car_fire", "Car_shooting", active=False),
+        button("View", "VIEW", "GameHandler.Camera_Change", (1, 0), SLOT_SIZE, (SLOTS[1], ROW_Y),
                color=(0.3, 0.3, 0.35), font=18, icon=ICONS["VIEW"]),
     ], order=4, active=False)
 
@@ -139,7 +149,7 @@ def flying_canvas(name, back_op, attack_buttons):
 
 def bike_canvas():
     return canvas("bikeCan", [form_button("Robot", "ROBOT", "Bike_Robot", 0, BACK_COLOR),
-                              form_button("Fire", "FIRE", "bike_shooting", 1, FIRE_COLOR)]
+                              fire_button("Fire", "bike_shooting")]
                   + bike_attack_buttons(), order=4, active=False)
 
 
@@ -193,7 +203,7 @@ def form_controller():
         "car_fire": CAR_CANVAS + "/car_fire", "touch_canvas": ROBOT_CANVAS,
         "coinImage": ROBOT_CANVAS + "/coinImage", "ShootButton": ROBOT_CANVAS + "/ShootButton",
         "Power_btns": ROBOT_CANVAS + "/Power_btns", "ATK_btn": ROBOT_CANVAS + "/ATK_btn",
-        "jmp_btn": "/MobileInput/JumpButton", "robot_btns": ROBOT_CANVAS + "/PlayerBtns",
+        "jmp_btn": ROBOT_CANVAS + "/JumpButton", "robot_btns": ROBOT_CANVAS + "/PlayerBtns",
         "CAr_btn": ROBOT_CANVAS + "/PlayerBtns/Robot_Button_1", "tank_button": ROBOT_CANVAS + "/PlayerBtns/Robot_Button_2",
         "balltorobotbtn": "/Forms/FormHud/balltorobotbtn",
         "HealthImage": "/HUD/HealthBar/Fill", "MiniMap": "/minmapCirlce", "Hight_Limits": "/Forms/FormHud/Hight_Limits",

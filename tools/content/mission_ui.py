@@ -5,8 +5,8 @@ and on a portrait one of 720x1280 or taller:
 - the top band (110 pixels) belongs to the top banner; the status (pause, robot, health, coins, kills, time) sits
   just below it, the mini-map at the right;
 - the left thumb moves: a floating stick anywhere in the bottom-left zone;
-- the right thumb acts: fire, jump and the powers around the bottom-right corner (attacks.py), the form buttons in
-  a row above them (forms.py);
+- the right thumb acts: fire, jump and the powers around the bottom-right corner (thumb_buttons() here on the
+  robot's canvas, attacks.py), the form buttons in a row above them (forms.py); each form shows only its own;
 - the panels (pause, revive, victory, failure) are cards at the right of a landscape screen and at the top of a
   portrait one, clear of the medium-rectangle ad at the bottom-left corner that the victory and failure show.
 Every control is at least 100 reference pixels on its shorter side (48 CSS pixels on the smallest phone).
@@ -75,14 +75,21 @@ def counter_canvas():
 
 
 def mobile_input():
-    # The stick's zone reaches up to the form buttons' row and across to the right thumb's buttons on a portrait
-    # screen; its base rests near the corner and moves to where the thumb lands.
+    # Every form steers with the stick. Its zone reaches up to the form buttons' row and across to the right thumb's
+    # buttons on a portrait screen; its base rests near the corner and moves to where the thumb lands.
     stick = "/MobileInput/Joystick/Base"
     return canvas("MobileInput", [
         obj("Joystick", components=[rect((0, 0), (340, 360), pivot=(0, 0)),
                                     comp("Joystick", radius=80, floating=True, stick=stick, knob=stick + "/Knob")],
             children=[image("Base", (0, 0), (200, 200), (150, 150), sprite="round", alpha=0.22, children=[
                 image("Knob", (0.5, 0.5), (90, 90), sprite="round", alpha=0.65)])]),
+    ], order=3, active=False)
+
+
+def thumb_buttons():
+    """The robot's fire and jump buttons under the right thumb; they go on the robot's canvas, shown in robot form
+    only (the vehicles fire with their own buttons and do not jump)."""
+    return [
         obj("FireButton", components=[rect((1, 0), (160, 160), (-110, 110)),
                                       comp("Image", color=[0.9, 0.25, 0.2], alpha=0.85, sprite="round"),
                                       comp("TouchButton", button="Fire1")],
@@ -91,7 +98,7 @@ def mobile_input():
                                       comp("Image", color=[0.2, 0.6, 0.95], alpha=0.85, sprite="round"),
                                       comp("TouchButton", button="Jump")],
             children=labelled("JUMP", (100, 100), 18, "icon_jump")),
-    ], order=3, active=False)
+    ]
 
 
 def touch_control():
