@@ -116,8 +116,17 @@ AdOverlay& AdOverlay::Show(Game& game, const std::string& title, bool rewarded,
     shade.color = {0.05f, 0.05f, 0.08f};
     shade.alpha = 0.92f;
     shade.raycastTarget = true;
+    // A landscape card, taller and narrower on a portrait screen; the picture fills its upper half.
     GameObject& card = AddShape(game, panel, "Card", {0.5f, 0.5f, 0}, {0.5f, 0.5f, 0}, {820, 560, 0}, {}, kCard);
-    AddPicture(game, card, {0.5f, 1, 0}, {0.5f, 1, 0}, {760, 230, 0}, {0, -30, 0});
+    auto& upright = card.AddComponent<PortraitRect>();
+    upright.size = {640, 760, 0};
+    GameObject& picture = AddShape(game, card, "Picture", {0.5f, 0.5f, 0}, {0.5f, 0.5f, 0}, {0, 0, 0}, {}, kPicture);
+    RectTransform& upperHalf = *picture.GetComponent<RectTransform>();
+    upperHalf.anchorMin = {0.04f, 0.5f, 0};
+    upperHalf.anchorMax = {0.96f, 0.95f, 0};
+    AddShape(game, picture, "Icon", {0.5f, 0.5f, 0}, {0.5f, 0.5f, 0}, {180, 180, 0}, {}, {1, 1, 1}, "icon_car");
+    AddLabel(game, card, "Game", "Turbo Racers", 30, {0, 0, 0}, {0, 0, 0}, {360, 50, 0}, {30, 40, 0}, kInk);
+    AddInstall(game, card, {220, 80, 0}, {-30, 30, 0});
     AddBadge(game, card);
     AddText(game, panel, "Title", title, 44, {0, -20, 0}).color = kInk;
     Text& countdown = AddText(game, panel, "Countdown", "", 34, {0, -110, 0});
