@@ -9,7 +9,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from scene_file import out_folder, write_scene  # noqa: E402
-from scene_kit import button, canvas, comp, image, obj, text  # noqa: E402
+from scene_kit import button, canvas, comp, image, labelled, obj, portrait, text  # noqa: E402
 
 
 def world():
@@ -44,6 +44,11 @@ def world():
 BAND = 115
 
 
+def with_portrait(o, place):
+    o["components"].insert(1, place)
+    return o
+
+
 def hud():
     play = button("PlayButton", "Play", "DemoCounter.Add", (1, 1), (240, 100), (-150, -BAND - 60), arg=1,
                   target="/Game")
@@ -52,9 +57,13 @@ def hud():
     reset = button("ResetButton", "Reset", "DemoCounter.Reset", (1, 1), (240, 100), (-150, -BAND - 170),
                    color=(0.45, 0.45, 0.5), target="/Game")
     return canvas("Canvas", [
-        text("Title", "mechshift", (0.5, 1), (640, 70), (0, -BAND - 30), font=48, color=(1, 0.8, 0.2)),
-        text("Hint", "Walk: WASD or the stick - Jump: Space - Shoot: click or FIRE", (0.5, 0),
-             (560, 60), (0, 400), font=22, color=(0.95, 0.95, 1)),
+        # Between the button columns on a landscape screen, below them on a portrait one.
+        with_portrait(text("Title", "mechshift", (0.5, 1), (640, 90), (0, -BAND - 30), font=64, color=(1, 0.8, 0.2)),
+                      portrait((0.5, 1), (640, 90), (0, -BAND - 470))),
+        # Between the thumbs' controls at the bottom of a landscape screen, above them on a portrait one.
+        with_portrait(text("Hint", "Walk: WASD or the stick - Jump: Space - Shoot: click or FIRE", (0.5, 0),
+                           (560, 60), (0, 40), font=22, color=(0.95, 0.95, 1)),
+                      portrait((0.5, 0), (560, 60), (0, 400))),
         image("CounterBack", (1, 1), (240, 60), (-150, -BAND - 265), color=(0, 0, 0), alpha=0.45, sprite="rounded"),
         text("Counter", "0", (1, 1), (240, 60), (-150, -BAND - 265), font=36),
         play, reset,
@@ -91,12 +100,12 @@ def controls():
                                            size=[160, 160, 0], offset=[-110, 110, 0]),
                                       comp("Image", color=[0.9, 0.25, 0.2], alpha=0.85, sprite="round"),
                                       comp("TouchButton", button="Fire1")],
-            children=[text("Label", "FIRE", (0.5, 0.5), (160, 50), font=32)]),
+            children=labelled("FIRE", (160, 160), 26, "icon_fire")),
         obj("JumpButton", components=[comp("RectTransform", anchorMin=[1, 0, 0], anchorMax=[1, 0, 0],
                                            size=[100, 100, 0], offset=[-270, 70, 0]),
                                       comp("Image", color=[0.2, 0.6, 0.95], alpha=0.85, sprite="round"),
                                       comp("TouchButton", button="Jump")],
-            children=[text("Label", "JUMP", (0.5, 0.5), (100, 40), font=24)]),
+            children=labelled("JUMP", (100, 100), 18, "icon_jump")),
     ], order=2)
 
 
