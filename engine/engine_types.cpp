@@ -18,6 +18,8 @@ void RegisterAudioTypes(Registry& registry);
 void RegisterParticleTypes(Registry& registry);
 void RegisterCanvas(Registry& registry);
 void RegisterRectTransform(Registry& registry);
+void RegisterPortraitRect(Registry& registry);
+void RegisterReservedArea(Registry& registry);
 void RegisterText(Registry& registry);
 void RegisterImage(Registry& registry);
 void RegisterButton(Registry& registry);
@@ -43,6 +45,8 @@ void RegisterAll(Registry& registry) {
     RegisterParticleTypes(registry);
     RegisterCanvas(registry);
     RegisterRectTransform(registry);
+    RegisterPortraitRect(registry);
+    RegisterReservedArea(registry);
     RegisterText(registry);
     RegisterImage(registry);
     RegisterButton(registry);

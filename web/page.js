@@ -1,5 +1,8 @@
 // The page's glue: starts the game module with the address's options, shows
-// loading progress, and waits for a first tap so that sound may start.
+// loading progress, and waits for a first tap so that sound may start; then
+// goes fullscreen in landscape where the browser allows it (?lock=0 leaves
+// the screen as it is) and keeps the screen on. It tells the game the safe
+// area, and registers the service worker that lets the game start offline.
 // window.mechshift lets the page (and its browser test) ask the game things.
 'use strict';
 
@@ -42,6 +45,11 @@
     active: (path) => Module.ccall('ms_web_active', 'number', ['number', 'string'], [app, path]) === 1,
     key: (name) => Module.ccall('ms_web_key', 'number', ['number', 'string'], [app, name]),
     logContains: (text) => Module.ccall('ms_web_log_contains', 'number', ['number', 'string'], [app, text]) === 1,
+    // What a scenario's `print` shows ("active /HUD", "timescale"), parsed; undefined when it names nothing.
+    ask: (question) => {
+      const answer = Module.ccall('ms_web_ask', 'string', ['number', 'string'], [app, question]);
+      return answer ? JSON.parse(answer) : undefined;
+    },
   };
   window.mechshift = mechshift;
 
@@ -49,7 +57,11 @@
   // the lock is dropped when the page is hidden and taken again when it returns.
   let wakeLock = null;
   async function keepScreenAwake() {
-    if (!('wakeLock' in navigator) || document.visibilityState !== 'visible') return;
+    if (!('wakeLock' in navigator)) {
+      console.log('screen wake lock: not offered by this browser; the screen may dim during play');
+      return;
+    }
+    if (document.visibilityState !== 'visible') return;
     try {
       wakeLock = await navigator.wakeLock.request('screen');
     } catch (e) {
@@ -61,11 +73,38 @@
     if (document.visibilityState !== 'visible') wakeLock = null;
   });
 
+  // The insets that notches and the home bar take, as the page's CSS sees them.
+  const safeArea = document.getElementById('safe-area');
+  function reportSafeArea() {
+    if (!app) return;
+    const style = getComputedStyle(safeArea);
+    const inset = (side) => parseFloat(style['padding' + side]) || 0;
+    Module.ccall('ms_web_safe_area', null, ['number', 'number', 'number', 'number', 'number'],
+      [app, inset('Left'), inset('Top'), inset('Right'), inset('Bottom')]);
+  }
+  window.addEventListener('resize', reportSafeArea);
+  window.addEventListener('orientationchange', reportSafeArea);
+
+  // Fullscreen and the landscape lock need a tap and a browser that offers them; without them the game
+  // plays in the page as it is.
+  function fillTheScreen() {
+    if (new URLSearchParams(window.location.search).get('lock') === '0') return;
+    const root = document.documentElement;
+    if (!root.requestFullscreen || document.fullscreenElement) {
+      console.log('fullscreen: not offered by this browser; playing in the page');
+      return;
+    }
+    root.requestFullscreen({ navigationUI: 'hide' })
+      .then(() => (screen.orientation && screen.orientation.lock ? screen.orientation.lock('landscape') : null))
+      .catch((e) => console.log('fullscreen or landscape lock refused (' + e.message + '); playing as the page is'));
+  }
+
   function begin(event) {
     if (event) event.preventDefault();
     if (mechshift.started || !app) return;
     mechshift.started = true;
     overlay.classList.add('gone');
+    fillTheScreen();
     Module.ccall('ms_web_start', null, ['number'], [app]);
     document.getElementById('canvas').focus();
     keepScreenAwake();
@@ -87,6 +126,7 @@
     },
     onGameReady: (handle) => {
       app = handle;
+      reportSafeArea();
       showStatus('');
       start.hidden = false;
       readyResolve();
@@ -96,4 +136,11 @@
   };
 
   window.addEventListener('error', (event) => showStatus('Error: ' + event.message, true));
+
+  // The copy of the game kept for offline starts (http://127.0.0.1 and https only).
+  if ('serviceWorker' in navigator) {
+    navigator.serviceWorker.register('sw.js').catch((e) => console.log('offline copy unavailable: ' + e.message));
+  } else {
+    console.log('offline copy unavailable: this browser has no service workers');
+  }
 })();

@@ -189,8 +189,11 @@ std::unique_ptr<AudioDevice> OpenSystem(std::string_view name, std::string& erro
     const std::string deviceName(name);
     ALCdevice* device = alcOpenDevice(deviceName.empty() ? nullptr : deviceName.c_str());
     if (!device) {
-        error = "cannot open the audio output" + (deviceName.empty() ? std::string() : " '" + deviceName + "'") +
-                ": " + AlcErrorText(alcGetError(nullptr));
+        // OpenAL reports a missing sound card as some unrelated error ("out of memory"): say what it means instead.
+        alcGetError(nullptr);
+        error = deviceName.empty()
+                    ? std::string("no sound device was found (is a sound card or a sound server available?)")
+                    : "the sound device '" + deviceName + "' was not found";
         return nullptr;
     }
     ALCcontext* context = alcCreateContext(device, nullptr);

@@ -89,6 +89,22 @@ void DeflectJoystick(PointerGrab& g, float x, float y) {
     As<Joystick>(g)->Deflect((x - g.centreX) / g.scale, (g.centreY - y) / g.scale);
 }
 
+// A floating stick centres where the thumb lands, as near as its base fits in its zone.
+void FloatJoystick(PointerGrab& g, float x, float y, ScreenSize screen) {
+    Joystick& stick = *As<Joystick>(g);
+    if (!stick.floating || !stick.stick) return;
+    const ScreenRect zone = LayoutRect(stick.gameObject(), screen);
+    const ScreenRect base = LayoutRect(*stick.stick, screen);
+    const auto fit = [](float at, float from, float length, float half) {
+        return length < 2 * half ? from + length / 2 : std::clamp(at, from + half, from + length - half);
+    };
+    const float cx = fit(x, zone.x, zone.width, base.width / 2);
+    const float cy = fit(y, zone.y, zone.height, base.height / 2);
+    stick.Hold((cx - (base.x + base.width / 2)) / g.scale, ((base.y + base.height / 2) - cy) / g.scale);
+    g.centreX = cx;
+    g.centreY = cy;
+}
+
 // How far a view's content can scroll, in screen pixels along its axis.
 float ScrollableLength(const ScrollView& view, ScreenSize screen) {
     if (!view.content) return 0;
@@ -186,7 +202,10 @@ void PointerDown(RouterState& s, const PointerEvent& e) {
     switch (grab.kind) {
         case Kind::Button: grab.inside = true; break;
         case Kind::InputField: As<InputField>(grab)->Focus(); break;
-        case Kind::Joystick: DeflectJoystick(grab, e.x, e.y); break;
+        case Kind::Joystick:
+            FloatJoystick(grab, e.x, e.y, s.screen);
+            DeflectJoystick(grab, e.x, e.y);
+            break;
         case Kind::TouchPad:
             if (std::find(s.pads.begin(), s.pads.end(), As<TouchPad>(grab)) == s.pads.end())
                 s.pads.push_back(Ref<TouchPad>(As<TouchPad>(grab)));

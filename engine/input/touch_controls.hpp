@@ -6,22 +6,36 @@
 #include <string>
 
 #include "engine/core/component.hpp"
+#include "engine/core/math.hpp"
+#include "engine/core/ref.hpp"
 
 namespace ms {
 
-// A thumb stick: a drag from its centre sets two axes in -1..1.
+// A thumb stick: a drag from its centre sets two axes in -1..1. The drawn
+// knob (a child element) follows the finger up to the rim. A floating stick
+// is a touch zone: its drawn base moves to where the thumb lands, and the drag
+// counts from there; it goes back to its place when the thumb lifts.
 class Joystick : public Behaviour {
 public:
     std::string horizontalAxis = "Horizontal";
     std::string verticalAxis = "Vertical";
     float radius = 90;  // reference pixels for full deflection
-    float x = 0, y = 0; // the current deflection
+    bool floating = false;
+    Ref<GameObject> stick;  // the drawn base that a floating stick moves
+    Ref<GameObject> knob;   // the drawn knob, centred in its parent at rest
+    float x = 0, y = 0;     // the current deflection
 
     // The pointer is `dx`, `dy` reference pixels from the centre (y up): the
-    // deflection follows, clamped to the unit circle.
+    // deflection follows, clamped to the unit circle, and the knob with it.
     void Deflect(float dx, float dy);
-    void Release() { x = y = 0; }
+    // A floating stick's base moves `dx`, `dy` reference pixels (y up) from its place.
+    void Hold(float dx, float dy);
+    void Release();
     void OnDisable() override { Release(); }
+
+private:
+    Vec3 stickRest_;
+    bool held_ = false;
 };
 
 // A pad that turns drags into look axes, smoothed over frames: each frame the

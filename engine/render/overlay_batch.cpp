@@ -30,7 +30,7 @@ void main() {
 
 // One per kind of quad, each doing only its own work: software rendering
 // pays for every instruction of a shader on every pixel.
-constexpr const char* kFragmentShaders[4] = {
+constexpr const char* kFragmentShaders[5] = {
     // sprite: the texel, tinted
     R"(#version 300 es
 precision mediump float;
@@ -67,6 +67,21 @@ void main() {
     float w = max(fwidth(d), 1e-4);
     fragColor = vec4(vColor.rgb, vColor.a * (1.0 - smoothstep(1.0 - w, 1.0, d)));
 }
+)",
+    // rounded: the quad with its corners rounded (a third of its shorter side, less on large panels), in its own pixels
+    R"(#version 300 es
+precision mediump float;
+in vec2 vUv;
+in vec4 vColor;
+out vec4 fragColor;
+void main() {
+    vec2 size = 1.0 / max(vec2(fwidth(vUv.x), fwidth(vUv.y)), vec2(1e-4));
+    vec2 half_ = size * 0.5;
+    float r = min(0.33 * min(size.x, size.y), 0.06 * max(size.x, size.y) + 12.0);
+    vec2 q = abs((vUv - 0.5) * size) - (half_ - r);
+    float d = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - r;
+    fragColor = vec4(vColor.rgb, vColor.a * (1.0 - smoothstep(-0.75, 0.75, d)));
+}
 )"};
 
 // The opaque shapes at the near plane, for the depth test only.
@@ -99,7 +114,7 @@ bool SameClip(const std::optional<ScreenRect>& a, const std::optional<ScreenRect
 
 OverlayBatch::OverlayBatch(FontAtlas& font, SpriteCache& sprites, std::string& error)
     : font_(&font), sprites_(&sprites) {
-    for (int mode = 0; mode < 4; ++mode) {
+    for (int mode = 0; mode < 5; ++mode) {
         Program& p = programs_[static_cast<std::size_t>(mode)];
         p.program = gl::MakeProgram(kVertexShader, kFragmentShaders[mode], error);
         if (!p.program) return;
@@ -199,6 +214,7 @@ void OverlayBatch::DrawImage(const ScreenRect& rect, std::string_view sprite, Rg
     if (points.empty()) return;
     if (sprite.empty()) return Triangles(rect, points, color, kFlat);
     if (sprite == "round") return Triangles(rect, points, color, kCircle);
+    if (sprite == "rounded") return Triangles(rect, points, color, kRounded);
     const SpriteTexture* texture = log_ ? sprites_->Get(sprite, *log_) : nullptr;
     if (!texture) return Triangles(rect, points, color, kFlat);
     Triangles(rect, points, color, kSprite, texture->texture.id());

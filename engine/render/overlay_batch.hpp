@@ -56,7 +56,7 @@ public:
 private:
     // kOpaque: flat and wholly opaque, drawn without blending (the software
     // renderer then also drops whatever lay under a shape in the tiles it fills).
-    enum Mode { kSprite = 0, kGlyph = 1, kFlat = 2, kCircle = 3, kOpaque = 4 };
+    enum Mode { kSprite = 0, kGlyph = 1, kFlat = 2, kCircle = 3, kRounded = 4, kOpaque = 5 };
     struct Vertex {
         float x, y, u, v;
         float r, g, b, a;
@@ -85,7 +85,7 @@ private:
     FontAtlas* font_;
     SpriteCache* sprites_;
     Log* log_ = nullptr;
-    std::array<Program, 4> programs_;  // by Mode, kOpaque using kFlat's
+    std::array<Program, 5> programs_;  // by Mode, kOpaque using kFlat's
     Program mask_;
     gl::Handle maskArray_, maskBuffer_;
     std::vector<float> opaque_;  // two triangles (x, y) per opaque shape

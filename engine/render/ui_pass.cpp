@@ -7,6 +7,7 @@
 #include "engine/core/game.hpp"
 #include "engine/render/motion_pose.hpp"
 #include "engine/render/overlay_batch.hpp"
+#include "engine/input/touch_controls.hpp"
 #include "engine/render/text_layout.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/image.hpp"
@@ -26,8 +27,14 @@ bool Covers(const ScreenRect& clip, ScreenSize screen) {
     return clip.x <= 0 && clip.y <= 0 && clip.x + clip.width >= screen.width && clip.y + clip.height >= screen.height;
 }
 
-Rgba ImageColor(const Image& image, const Button* button) {
+Rgba ImageColor(const Image& image, const Button* button, const TouchButton* hold) {
     Rgba c{image.color.x, image.color.y, image.color.z, image.alpha};
+    if (hold && hold->enabled() && hold->held) {
+        c.r *= kPressedShade;
+        c.g *= kPressedShade;
+        c.b *= kPressedShade;
+        return c;
+    }
     if (!button || !button->enabled()) return c;
     float shade = 1;
     if (!button->interactable) {
@@ -85,7 +92,8 @@ int DrawUi(Game& game, OverlayBatch& batch) {
         ScreenRect rect = element.rect;
         const float pulse = MotionScale(object, screen, rect);
         if (const Image* image = object.GetComponent<Image>(); image && image->enabled()) {
-            batch.DrawImage(rect, image->sprite, ImageColor(*image, object.GetComponent<Button>()),
+            batch.DrawImage(rect, image->sprite,
+                            ImageColor(*image, object.GetComponent<Button>(), object.GetComponent<TouchButton>()),
                             image->fillMethod, image->fillAmount);
             any = true;
         }

@@ -19,4 +19,13 @@ void RegisterRectTransform(Registry& registry) {
         .Field("offset", &RectTransform::offset);
 }
 
+void RegisterPortraitRect(Registry& registry) {
+    registry.Class<PortraitRect>("PortraitRect")
+        .Field("anchorMin", &PortraitRect::anchorMin)
+        .Field("anchorMax", &PortraitRect::anchorMax)
+        .Field("pivot", &PortraitRect::pivot)
+        .Field("size", &PortraitRect::size)
+        .Field("offset", &PortraitRect::offset);
+}
+
 }  // namespace ms

@@ -1,7 +1,8 @@
 #pragma once
 // A UI root. Its UI elements are laid out in screen pixels of a reference
 // resolution scaled to the real screen (keeping the shorter side's scale), and
-// drawn over the 3D scene in `sortingOrder`.
+// drawn over the 3D scene in `sortingOrder`. Its children are placed in the
+// screen's safe area (see SafeAreaInsets in layout.hpp).
 #include "engine/core/component.hpp"
 #include "engine/core/math.hpp"
 
@@ -20,6 +21,18 @@ public:
 // point plus `offset`; with anchors apart it stretches between them, `size`
 // adding to the stretched extent.
 class RectTransform : public Component {
+public:
+    Vec3 anchorMin{0.5f, 0.5f, 0};
+    Vec3 anchorMax{0.5f, 0.5f, 0};
+    Vec3 pivot{0.5f, 0.5f, 0};
+    Vec3 size{160, 60, 0};
+    Vec3 offset{0, 0, 0};
+};
+
+// The element's rectangle on a portrait screen (taller than wide), in place of
+// its RectTransform's: the same fields, so a control can move to another edge
+// when the phone turns.
+class PortraitRect : public Component {
 public:
     Vec3 anchorMin{0.5f, 0.5f, 0};
     Vec3 anchorMax{0.5f, 0.5f, 0};

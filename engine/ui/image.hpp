@@ -11,7 +11,7 @@ enum class FillMethod { Horizontal = 0, Vertical = 1, Radial360 = 2 };
 
 class Image : public Behaviour {
 public:
-    std::string sprite;  // an image of the content folder, or a built-in shape ("round", "icon_kill", ...)
+    std::string sprite;  // an image of the content folder, or a built-in shape ("round", "rounded": corners rounded)
     Vec3 color{1, 1, 1};
     float alpha = 1;
     float fillAmount = 1;  // 0..1, shown from the left, the bottom or clockwise from the top

@@ -16,6 +16,7 @@ struct Frame {
     ScreenRect parent;
     float scale = 1;
     ScreenRect clip;
+    bool portrait = false;
 };
 
 ScreenRect FullScreen(ScreenSize screen) { return {0, 0, screen.width, screen.height}; }
@@ -29,7 +30,8 @@ ScreenRect Intersect(const ScreenRect& a, const ScreenRect& b) {
 
 // Anchors and pivot have y growing upward from the parent's bottom edge; the
 // result is in screen pixels with y growing downward.
-ScreenRect Place(const RectTransform& rt, const ScreenRect& parent, float scale) {
+template <class Placement>
+ScreenRect Place(const Placement& rt, const ScreenRect& parent, float scale) {
     const float parentBottom = parent.y + parent.height;
     const float minX = parent.x + rt.anchorMin.x * parent.width;
     const float maxX = parent.x + rt.anchorMax.x * parent.width;
@@ -70,7 +72,11 @@ const ScrollView* ScrollingAbove(const GameObject& object, ScreenRect& viewRect,
 ScreenRect LayOut(const GameObject& object, const Frame& frame,
                   const std::vector<std::pair<const ScrollView*, ScreenRect>>& views) {
     ScreenRect rect = frame.parent;
-    if (const auto* rt = object.GetComponent<RectTransform>()) rect = Place(*rt, frame.parent, frame.scale);
+    const PortraitRect* turned = frame.portrait ? object.GetComponent<PortraitRect>() : nullptr;
+    if (turned)
+        rect = Place(*turned, frame.parent, frame.scale);
+    else if (const auto* rt = object.GetComponent<RectTransform>())
+        rect = Place(*rt, frame.parent, frame.scale);
     ScreenRect viewRect;
     if (const ScrollView* scroll = ScrollingAbove(object, viewRect, views)) rect = Scrolled(rect, viewRect, *scroll);
     return rect;
@@ -84,14 +90,14 @@ const Canvas* LiveCanvas(const GameObject& object) {
 
 class Collector {
 public:
-    explicit Collector(std::vector<UiElement>& out) : out_(out) {}
+    Collector(std::vector<UiElement>& out, ScreenRect safe) : out_(out), safe_(safe) {}
 
     void Walk(const GameObject& object, const Frame& frame, bool isCanvas) {
         if (!object.activeInHierarchy()) return;
         const ScreenRect rect = isCanvas ? frame.parent : LayOut(object, frame, views_);
         out_.push_back({const_cast<GameObject*>(&object), rect, frame.scale, frame.clip});
 
-        Frame inner{rect, frame.scale, frame.clip};
+        Frame inner{isCanvas ? safe_ : rect, frame.scale, frame.clip, frame.portrait};
         const auto* scroll = object.GetComponent<ScrollView>();
         const bool scrolls = scroll && scroll->isActiveAndEnabled();
         if (scrolls) {
@@ -114,6 +120,7 @@ public:
 
 private:
     std::vector<UiElement>& out_;
+    ScreenRect safe_;
     std::vector<std::pair<const ScrollView*, ScreenRect>> views_;
 };
 
@@ -131,6 +138,14 @@ float CanvasScale(const Canvas& canvas, ScreenSize screen) {
     return std::min(screenShort / refShort, screenLong / refLong);
 }
 
+ScreenRect SafeRect(const SafeAreaInsets& insets, ScreenSize screen) {
+    const float left = std::clamp(insets.left, 0.0f, screen.width);
+    const float top = std::clamp(insets.top, 0.0f, screen.height);
+    const float right = std::clamp(insets.right, 0.0f, screen.width - left);
+    const float bottom = std::clamp(insets.bottom, 0.0f, screen.height - top);
+    return {left, top, screen.width - left - right, screen.height - top - bottom};
+}
+
 ScreenRect LayoutRect(const GameObject& element, ScreenSize screen) {
     // The chain from the outermost canvas (or the root) down to the element.
     std::vector<const GameObject*> chain;
@@ -146,17 +161,19 @@ ScreenRect LayoutRect(const GameObject& element, ScreenSize screen) {
     if (underCanvas) chain.resize(canvasIndex + 1);
     std::reverse(chain.begin(), chain.end());
 
-    Frame frame{FullScreen(screen), 1, FullScreen(screen)};
+    Frame frame{FullScreen(screen), 1, FullScreen(screen), IsPortrait(screen)};
     std::vector<std::pair<const ScrollView*, ScreenRect>> views;
     ScreenRect rect = frame.parent;
     for (std::size_t i = 0; i < chain.size(); ++i) {
         const GameObject& object = *chain[i];
         if (underCanvas && i == 0) {
-            frame.scale = CanvasScale(*object.GetComponent<Canvas>(), screen);
+            const ScreenRect safe = SafeRect(object.game().Shared<SafeAreaInsets>(), screen);
+            frame.scale = CanvasScale(*object.GetComponent<Canvas>(), {safe.width, safe.height});
             rect = frame.parent;
-        } else {
-            rect = LayOut(object, frame, views);
+            frame.parent = safe;
+            continue;
         }
+        rect = LayOut(object, frame, views);
         if (const auto* scroll = object.GetComponent<ScrollView>(); scroll && scroll->isActiveAndEnabled())
             views.emplace_back(scroll, rect);
         frame.parent = rect;
@@ -166,13 +183,19 @@ ScreenRect LayoutRect(const GameObject& element, ScreenSize screen) {
 
 std::vector<UiElement> CollectUi(const Game& game, ScreenSize screen) {
     std::vector<UiElement> out;
-    Collector collector(out);
+    if (game.roots().empty()) return out;
+    // The per-run insets live in the game; the roots reach it without casting its constness away.
+    const ScreenRect safe = SafeRect(game.roots().front()->game().Shared<SafeAreaInsets>(), screen);
+    Collector collector(out, safe);
     std::vector<std::pair<const Canvas*, const GameObject*>> canvases;
     for (const GameObject* root : game.roots()) collector.FindCanvases(*root, canvases);
     std::stable_sort(canvases.begin(), canvases.end(),
                      [](const auto& a, const auto& b) { return a.first->sortingOrder < b.first->sortingOrder; });
     for (const auto& [canvas, object] : canvases)
-        collector.Walk(*object, Frame{FullScreen(screen), CanvasScale(*canvas, screen), FullScreen(screen)}, true);
+        collector.Walk(*object,
+                       Frame{FullScreen(screen), CanvasScale(*canvas, {safe.width, safe.height}), FullScreen(screen),
+                             IsPortrait(screen)},
+                       true);
     return out;
 }
 

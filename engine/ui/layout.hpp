@@ -20,15 +20,29 @@ struct ScreenSize {
     float width = 1280, height = 720;
 };
 
+inline bool IsPortrait(ScreenSize screen) { return screen.height > screen.width; }
+
+// The parts of the screen that notches, rounded corners and the home bar take,
+// in screen pixels from each edge (the browser's safe-area insets on the web).
+// Per-run state, zero until the platform reports them.
+struct SafeAreaInsets {
+    float left = 0, top = 0, right = 0, bottom = 0;
+};
+// The screen less its insets: where every canvas places its children.
+ScreenRect SafeRect(const SafeAreaInsets& insets, ScreenSize screen);
+
 // The canvas's scale from reference pixels to screen pixels: "match the
 // shorter side". The reference resolution is turned to the screen's
 // orientation and scaled by the ratio of the shorter sides, or less when the
 // longer side would not fit: min(short / refShort, long / refLong). A 1280x720
 // reference gives 1 on a 1280x720 landscape and on a 720x1280 portrait screen.
+// Canvases pass the safe area's size.
 float CanvasScale(const Canvas& canvas, ScreenSize screen);
 // The rectangle of an element; an object without a RectTransform fills its
-// parent's rectangle, an object with a Canvas fills the screen, and a scroll
-// view's content is moved by the view's position.
+// parent's rectangle, an object with a Canvas fills the screen (its children
+// are placed in the safe area), a PortraitRect takes the RectTransform's place
+// on a portrait screen, and a scroll view's content is moved by the view's
+// position.
 ScreenRect LayoutRect(const GameObject& element, ScreenSize screen);
 
 // Every element of the active canvases in drawing order (canvases by sortingOrder, then tree order;

@@ -2,7 +2,10 @@
 
 #include "engine/content/registry.hpp"
 #include "engine/core/game.hpp"
+#include <algorithm>
+
 #include "engine/render/overlay.hpp"
+#include "engine/ui/reserved_area.hpp"
 #include "kit/minimap/map_drawing.hpp"
 
 namespace ms {
@@ -19,7 +22,18 @@ std::vector<MapBlip> MiniMap::Blips() const {
 void MiniMap::OnGUI() {
     Overlay* overlay = Overlay::Current(game());
     if (!overlay || !target) return;
-    const ScreenRect map = MiniMapRect(overlay->screen(), diameter, margin);
+    // In the safe area, and on a portrait screen below the top banner's band, which spans its width there.
+    const ScreenSize screen = overlay->screen();
+    ScreenRect area = SafeRect(game().Shared<SafeAreaInsets>(), screen);
+    if (IsPortrait(screen)) {
+        const float scale = std::min(area.width / 720, area.height / 1280);
+        const float band = (kBannerSize.y + 15) * scale;
+        area.y += band;
+        area.height -= band;
+    }
+    ScreenRect map = MiniMapRect({area.width, area.height}, diameter, margin);
+    map.x += area.x;
+    map.y += area.y;
     DrawMiniMap(*overlay, map, iconSize * map.width, Blips());
 }
 

@@ -15,6 +15,7 @@ const kTypes = {
   '.data': 'application/octet-stream',
   '.png': 'image/png',
   '.json': 'application/json',
+  '.webmanifest': 'application/manifest+json',
 };
 
 // Resolves with the listening server; `port` 0 picks a free one.

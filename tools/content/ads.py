@@ -21,13 +21,14 @@ def ad_objects(reward_key="Score", reward_amount=500):
         obj("TopBanner", components=[comp("BannerAd", Appid=IDS["app_a"], adUnitId=IDS["banner"]),
                                      comp("StartInitilaze")]),
         canvas("Interstitial", [panel("interstitialPanel", [
-            obj("MainImage", components=[comp("RectTransform", anchorMin=[0.05, 0.1, 0], anchorMax=[0.95, 0.9, 0],
+            # Below the top banner's band and the close button.
+            obj("MainImage", components=[comp("RectTransform", anchorMin=[0.05, 0.16, 0], anchorMax=[0.95, 0.68, 0],
                                               size=[0, 0, 0]),
                                          comp("Image", color=[1, 1, 1]),
                                          comp("Button", onClick=[{"target": "/Interstitial",
                                                                   "call": "Vantor_Ads.InstallNow"}])]),
             text("Name", "", (0.5, 0.08), (800, 60), font=36),
-            button("CrossButton", "X", "Vantor_Ads.Cross", (1, 1), (80, 80), (-60, -60), color=(0.2, 0.2, 0.2),
+            button("CrossButton", "X", "Vantor_Ads.Cross", (1, 1), (100, 100), (-70, -170), color=(0.2, 0.2, 0.2),
                    active=False, target="/Interstitial"),
         ], alpha=0.9, active=False)], order=900),
     ]

@@ -17,12 +17,14 @@ _MARK = "_attacks_field"
 ROBOT_PATHS = ["/Robots/Robot_%d" % r for r in range(ROBOTS)]
 DRONE_PATH = "/Forms/Drone"
 
-# Button places, from the bottom-right corner: a row above the fire, jump and shoot buttons, left of the
-# column of form buttons at the right edge.
-_MAIN = (-230, 310)
-_SECOND = (-370, 310)
-_THIRD = (-510, 310)
-_SIZE = (120, 120)
+# Button places, from the bottom-right corner: around the fire button under the right thumb, below the row of
+# form buttons (forms.py).
+_MAIN = (-270, 190)
+_SECOND = (-200, 300)
+_THIRD = (-80, 300)
+_SIZE = (100, 100)
+_ICONS = {"POWER": "icon_power", "MISSILE": "icon_missile", "ROCKET": "icon_missile", "BLAST": "icon_blast",
+          "FIRE": "icon_fire", "SHOOT": "icon_fire"}
 _CHARGE_COLOR = (0.85, 0.35, 0.1)
 _PLAIN_COLOR = (0.2, 0.45, 0.9)
 _POWER_COLOR = (0.55, 0.3, 0.9)
@@ -34,18 +36,19 @@ def _marked(o, field):
 
 
 def _button(field, label, op, place, color=_CHARGE_COLOR, name=None):
-    return _marked(button(name or field, label, "Attacks." + op, (1, 0), _SIZE, place, color=color, target=ROOT),
-                   field)
+    return _marked(button(name or field, label, "Attacks." + op, (1, 0), _SIZE, place, color=color, target=ROOT,
+                          font=18, icon=_ICONS.get(label)), field)
 
 
 def _plain_button(name, label, op, place, color=_PLAIN_COLOR):
     # Not referred to by the controller: only its click matters.
-    return button(name, label, "Attacks." + op, (1, 0), _SIZE, place, color=color, target=ROOT)
+    return button(name, label, "Attacks." + op, (1, 0), _SIZE, place, color=color, target=ROOT, font=18,
+                  icon=_ICONS.get(label))
 
 
 def _count(field, place):
     # The charge left, at the top-right corner of its button.
-    return _marked(text(field, "0", (1, 0), (60, 44), (place[0] + 55, place[1] + 55), font=30,
+    return _marked(text(field, "0", (1, 0), (50, 36), (place[0] + 38, place[1] + 38), font=26,
                         color=(1, 0.9, 0.3)), field)
 
 

@@ -1,15 +1,17 @@
 """The robot's forms in the mission scene: the form controller, the UFO, the drone and the bikes, the
 in-between models, the forms' cameras and control canvases, and the form buttons.
 
-The form buttons sit in a column at the right edge of the screen, between the minimap and the fire button;
-each vehicle and creature canvas puts its way back to the robot in the top slot of that column. The creature
-forms (dinosaur, spider, helicopter, ball and the beast) have their own column at the left edge, above the stick.
-Every form is dressed in the chosen robot's colours (BikeTexture picks the robot's model of that form).
+The form buttons sit in a row at the right edge of the screen, above the right thumb's fire and power buttons;
+each vehicle and creature canvas puts its way back to the robot in the first slot of that row, nearest the edge.
+The creature forms (dinosaur, spider, helicopter, ball and the beast) have their own column at the left edge,
+above the stick. Every form is dressed in the chosen robot's colours (BikeTexture picks the robot's model of that
+form).
 """
 from attacks import (muzzle_points, ball_attack_buttons, bike_attack_buttons, car_attack_buttons, dino_attack_buttons,
                      drone_attack_buttons, heli_attack_buttons, robot_attack_buttons, spider_attack_buttons,
                      tank_attack_buttons, ufo_attack_buttons)
-from scene_kit import button, canvas, comp, image, obj, stretch, text
+from mission_ui import thumb_buttons
+from scene_kit import button, canvas, comp, image, labelled, obj, stretch, text
 
 ROBOTS = 4
 CONTROLLER = "/Transformation"  # the object carrying the form controller; the form buttons call it
@@ -34,16 +36,21 @@ PATHS = {
     "Robot_Button_3": ROBOT_CANVAS + "/PlayerBtns/Robot_Button_3", "Lion_Buttons": ROBOT_CANVAS + "/Lion_Buttons",
 }
 
-# The right-hand column of form buttons: anchored at the middle of the right edge, top slot first.
-COLUMN_X = -85
-SLOTS = [92, 38, -16, -70, -124]
-SLOT_SIZE = (120, 50)
+# The row of form buttons: anchored at the bottom-right corner, above the fire and power buttons (attacks.py),
+# first slot nearest the right edge.
+ROW_Y = 430
+SLOTS = [-60, -170, -280, -390, -500]
+SLOT_SIZE = (100, 100)
 
-# The left-hand column of creature buttons, anchored at the middle of the left edge, clear of the health bar above
-# and the stick below.
-CREATURE_X = 75
-CREATURE_SLOTS = [160, 108, 56, 4, -48]
-CREATURE_SIZE = (110, 48)
+# The icon on each form or action button, by its label.
+ICONS = {"CAR": "icon_car", "TANK": "icon_tank", "UFO": "icon_ufo", "DRONE": "icon_drone", "BIKE": "icon_bike",
+         "ROBOT": "icon_robot", "FIRE": "icon_fire", "SHOOT": "icon_fire", "VIEW": "icon_view", "DOWN": "icon_down"}
+
+# The row of creature buttons (dinosaur, spider, helicopter, ball, beast) above the form buttons' row, starting one
+# slot in from the right edge; the robot's mission power sits at its far end.
+CREATURE_ROW_Y = ROW_Y + 110
+CREATURE_SLOTS = [-170, -280, -390, -500, -610]
+CREATURE_SIZE = (100, 100)
 
 FORM_COLOR = (0.55, 0.3, 0.85)
 CREATURE_COLOR = (0.7, 0.4, 0.15)
@@ -52,28 +59,36 @@ FIRE_COLOR = (0.9, 0.3, 0.2)
 
 
 def form_button(name, label, op, slot, color=FORM_COLOR, active=None):
-    return button(name, label, "Transformation." + op, (1, 0.5), SLOT_SIZE, (COLUMN_X, SLOTS[slot]),
-                  color=color, active=active, target=CONTROLLER)
+    return button(name, label, "Transformation." + op, (1, 0), SLOT_SIZE, (SLOTS[slot], ROW_Y),
+                  color=color, active=active, target=CONTROLLER, font=18, icon=ICONS.get(label))
+
+
+def fire_button(name, op, active=None):
+    """A vehicle's fire button, where the robot's is: the big round one under the right thumb."""
+    o = button(name, "FIRE", "Transformation." + op, (1, 0), (160, 160), (-110, 110), color=FIRE_COLOR, active=active,
+               target=CONTROLLER, font=26, icon=ICONS["FIRE"])
+    o["components"][1]["fields"]["sprite"] = "round"
+    return o
 
 
 def hold_button(name, label, control, slot):
     """An on-screen hold button of the touch-controls layer (a named button such as "Descend")."""
     return obj(name, components=[
-        comp("RectTransform", anchorMin=[1, 0.5, 0], anchorMax=[1, 0.5, 0], size=[SLOT_SIZE[0], SLOT_SIZE[1], 0],
-             offset=[COLUMN_X, SLOTS[slot], 0]),
-        comp("Image", color=[0.3, 0.3, 0.35], alpha=0.8), comp("TouchButton", button=control)],
-        children=[text("Label", label, (0.5, 0.5), SLOT_SIZE, font=24)])
+        comp("RectTransform", anchorMin=[1, 0, 0], anchorMax=[1, 0, 0], size=[SLOT_SIZE[0], SLOT_SIZE[1], 0],
+             offset=[SLOTS[slot], ROW_Y, 0]),
+        comp("Image", color=[0.3, 0.3, 0.35], alpha=0.8, sprite="rounded"), comp("TouchButton", button=control)],
+        children=labelled(label, SLOT_SIZE, 18, ICONS.get(label)))
 
 
 def creature_button(name, label, call, slot, arg=None, target=CREATURES):
-    return button(name, label, call, (0, 0.5), CREATURE_SIZE, (CREATURE_X, CREATURE_SLOTS[slot]),
-                  color=CREATURE_COLOR, arg=arg, target=target)
+    return button(name, label, call, (1, 0), CREATURE_SIZE, (CREATURE_SLOTS[slot], CREATURE_ROW_Y),
+                  color=CREATURE_COLOR, arg=arg, target=target, font=18)
 
 
 def power_button(name, label, call):
-    """Beside the top of the creature column; hidden until the level offers it."""
-    return button(name, label, call, (0, 0.5), CREATURE_SIZE, (CREATURE_X + CREATURE_SIZE[0] + 12, CREATURE_SLOTS[0]),
-                  color=(0.55, 0.3, 0.85), active=False, target=POWERS)
+    """At the far end of the creature row; hidden until the level offers it."""
+    return button(name, label, call, (1, 0), CREATURE_SIZE, (CREATURE_SLOTS[-1] - 110, CREATURE_ROW_Y),
+                  color=(0.55, 0.3, 0.85), active=False, target=POWERS, font=18)
 
 
 def dressed(models):
@@ -150,12 +165,13 @@ def robot_canvas():
                 form_button("Bike_Btn", "BIKE", "Player_BIKE", 4)])]),
         obj("Lion_Buttons", active=False),
         obj("Power_btns", children=robot_attack_buttons()),
-        button("ShootButton", "SHOOT", "Transformation.shooting", (1, 0), (120, 56), (-300, 200),
-               color=FIRE_COLOR, target=CONTROLLER),
-        # Hints for a new player; the first return to the robot puts them away.
-        text("ATK_btn", "Tap a form to transform", (1, 0.5), (320, 36), (-330, SLOTS[0]), font=22,
+    ] + thumb_buttons() + [
+        button("ShootButton", "SHOOT", "Transformation.shooting", (1, 0), (100, 100), (-320, 300),
+               color=FIRE_COLOR, target=CONTROLLER, font=18, icon=ICONS["SHOOT"]),
+        # Hints for a new player, above the form buttons; the first return to the robot puts them away.
+        text("ATK_btn", "Tap a form to transform", (1, 0), (380, 36), (-250, ROW_Y + 75), font=24,
              color=(1, 0.9, 0.5)),
-        image("coinImage", (1, 0.5), (30, 30), (-170, SLOTS[0]), color=(1, 0.8, 0.1), sprite="round"),
+        image("coinImage", (1, 0), (30, 30), (-460, ROW_Y + 75), color=(1, 0.8, 0.1), sprite="round"),
         # The robot's once-a-mission power: odd levels offer THROW, even levels SLAM.
         obj("MissionPowers", children=[
             power_button("Power_btn_1", "SLAM", "Power_Handler.Power1"),
@@ -176,10 +192,10 @@ def car_canvas():
             + car_attack_buttons()),
         obj("tank_Btns", active=False, children=[
             form_button("Robot", "ROBOT", "tank_robot", 0, BACK_COLOR),
-            form_button("Fire", "FIRE", "tank_shooting", 1, FIRE_COLOR)] + tank_attack_buttons()),
-        form_button("car_fire", "FIRE", "Car_shooting", 1, FIRE_COLOR, active=False),
-        button("View", "VIEW", "GameHandler.Camera_Change", (1, 0.5), SLOT_SIZE, (COLUMN_X, SLOTS[2]),
-               color=(0.3, 0.3, 0.35)),
+            fire_button("Fire", "tank_shooting")] + tank_attack_buttons()),
+        fire_button("car_fire", "Car_shooting", active=False),
+        button("View", "VIEW", "GameHandler.Camera_Change", (1, 0), SLOT_SIZE, (SLOTS[1], ROW_Y),
+               color=(0.3, 0.3, 0.35), font=18, icon=ICONS["VIEW"]),
     ], order=4, active=False)
 
 
@@ -190,7 +206,7 @@ def flying_canvas(name, back_op, attack_buttons):
 
 def bike_canvas():
     return canvas("bikeCan", [form_button("Robot", "ROBOT", "Bike_Robot", 0, BACK_COLOR),
-                              form_button("Fire", "FIRE", "bike_shooting", 1, FIRE_COLOR)]
+                              fire_button("Fire", "bike_shooting")]
                   + bike_attack_buttons(), order=4, active=False)
 
 
@@ -205,13 +221,14 @@ def form_hud():
         obj("CoinSound", components=[comp("AudioSource", clip="coin", spatial=False)]),
         image("BeastIcon", (0, 1), (56, 56), (48, -200), color=(0.95, 0.6, 0.15), sprite="round", active=False),
         obj("RobotIcons", children=[
-            image("Robot_Icon_%d" % r, (0, 1), (56, 56), (48, -200), color=(0.6, 0.8, 1.0), sprite="round",
+            image("Robot_Icon_%d" % r, (0, 1), (40, 40), (140, -135), color=(0.6, 0.8, 1.0), sprite="round",
                   active=False) for r in range(ROBOTS)]),
     ], order=5)
 
 
 def back_button(call, target=CREATURES):
-    return button("Robot", "ROBOT", call, (1, 0.5), SLOT_SIZE, (COLUMN_X, SLOTS[0]), color=BACK_COLOR, target=target)
+    return button("Robot", "ROBOT", call, (1, 0), SLOT_SIZE, (SLOTS[0], ROW_Y), color=BACK_COLOR, target=target,
+                  font=18, icon=ICONS["ROBOT"])
 
 
 def creature_canvases():
@@ -322,7 +339,7 @@ def form_controller():
         "car_fire": CAR_CANVAS + "/car_fire", "touch_canvas": ROBOT_CANVAS,
         "coinImage": ROBOT_CANVAS + "/coinImage", "ShootButton": ROBOT_CANVAS + "/ShootButton",
         "Power_btns": ROBOT_CANVAS + "/Power_btns", "ATK_btn": ROBOT_CANVAS + "/ATK_btn",
-        "jmp_btn": "/MobileInput/JumpButton", "robot_btns": ROBOT_CANVAS + "/PlayerBtns",
+        "jmp_btn": ROBOT_CANVAS + "/JumpButton", "robot_btns": ROBOT_CANVAS + "/PlayerBtns",
         "CAr_btn": ROBOT_CANVAS + "/PlayerBtns/Robot_Button_1", "tank_button": ROBOT_CANVAS + "/PlayerBtns/Robot_Button_2",
         "balltorobotbtn": "/Forms/BallCan",
         "HealthImage": "/HUD/HealthBar/Fill", "MiniMap": "/minmapCirlce", "Hight_Limits": "/Forms/FormHud/Hight_Limits",

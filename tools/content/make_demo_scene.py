@@ -9,7 +9,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from scene_file import out_folder, write_scene  # noqa: E402
-from scene_kit import button, canvas, comp, image, obj, text  # noqa: E402
+from scene_kit import button, canvas, comp, image, labelled, obj, portrait, text  # noqa: E402
 
 
 def world():
@@ -40,18 +40,32 @@ def world():
     ]
 
 
+# The top band belongs to the banner; the buttons start below it.
+BAND = 115
+
+
+def with_portrait(o, place):
+    o["components"].insert(1, place)
+    return o
+
+
 def hud():
-    play = button("PlayButton", "Play", "DemoCounter.Add", (1, 1), (240, 80), (-150, -70), arg=1, target="/Game")
+    play = button("PlayButton", "Play", "DemoCounter.Add", (1, 1), (240, 100), (-150, -BAND - 60), arg=1,
+                  target="/Game")
     play["components"].append(comp("AudioSource", clip="button"))
     play["components"][2]["fields"]["onClick"].append({"target": "/Canvas/PlayButton", "call": "AudioSource.Play"})
-    reset = button("ResetButton", "Reset", "DemoCounter.Reset", (1, 1), (240, 70), (-150, -165),
+    reset = button("ResetButton", "Reset", "DemoCounter.Reset", (1, 1), (240, 100), (-150, -BAND - 170),
                    color=(0.45, 0.45, 0.5), target="/Game")
     return canvas("Canvas", [
-        text("Title", "mechshift", (0.5, 1), (640, 70), (0, -50), font=48, color=(1, 0.8, 0.2)),
-        text("Hint", "Walk: WASD or the stick - Jump: Space - Shoot: click or FIRE", (0.5, 0),
-             (560, 36), (0, 30), font=18, color=(0.95, 0.95, 1)),
-        image("CounterBack", (1, 1), (240, 60), (-150, -250), color=(0, 0, 0), alpha=0.45),
-        text("Counter", "0", (1, 1), (240, 60), (-150, -250), font=36),
+        # Between the button columns on a landscape screen, below them on a portrait one.
+        with_portrait(text("Title", "mechshift", (0.5, 1), (640, 90), (0, -BAND - 30), font=64, color=(1, 0.8, 0.2)),
+                      portrait((0.5, 1), (640, 90), (0, -BAND - 470))),
+        # Between the thumbs' controls at the bottom of a landscape screen, above them on a portrait one.
+        with_portrait(text("Hint", "Walk: WASD or the stick - Jump: Space - Shoot: click or FIRE", (0.5, 0),
+                           (560, 60), (0, 40), font=22, color=(0.95, 0.95, 1)),
+                      portrait((0.5, 0), (560, 60), (0, 400))),
+        image("CounterBack", (1, 1), (240, 60), (-150, -BAND - 265), color=(0, 0, 0), alpha=0.45, sprite="rounded"),
+        text("Counter", "0", (1, 1), (240, 60), (-150, -BAND - 265), font=36),
         play, reset,
         missions(),
     ], order=1)
@@ -59,37 +73,39 @@ def hud():
 
 def missions():
     """Into the campaign: a level and a robot, then the mission."""
-    def small(name, label, call, offset, size=(70, 60), color=(0.3, 0.3, 0.4)):
+    def small(name, label, call, offset, size=(100, 100), color=(0.3, 0.3, 0.4)):
         return button(name, label, call, (0, 1), size, offset, color=color, target="/Game")
     return obj("Missions", components=[comp("RectTransform", anchorMin=[0, 1, 0], anchorMax=[0, 1, 0],
                                             size=[0, 0, 0], offset=[0, 0, 0])], children=[
-        small("PreviousLevel", "<", "MissionLauncher.PreviousLevel", (55, -50)),
-        text("Level", "Level 1", (0, 1), (160, 60), (170, -50), font=28),
-        small("NextLevel", ">", "MissionLauncher.NextLevel", (285, -50)),
-        small("NextRobot", "Robot", "MissionLauncher.NextRobot", (90, -125), size=(140, 60)),
-        text("Robot", "Robot 1", (0, 1), (140, 60), (240, -125), font=26),
-        small("StartMission", "Start mission", "MissionLauncher.Play", (170, -200), size=(300, 70),
+        small("PreviousLevel", "<", "MissionLauncher.PreviousLevel", (60, -BAND - 60)),
+        text("Level", "Level 1", (0, 1), (160, 60), (195, -BAND - 60), font=28),
+        small("NextLevel", ">", "MissionLauncher.NextLevel", (330, -BAND - 60)),
+        small("NextRobot", "Robot", "MissionLauncher.NextRobot", (110, -BAND - 170), size=(200, 100)),
+        text("Robot", "Robot 1", (0, 1), (140, 60), (290, -BAND - 170), font=26),
+        small("StartMission", "Start mission", "MissionLauncher.Play", (180, -BAND - 280), size=(340, 100),
               color=(0.2, 0.65, 0.3)),
     ])
 
 
 def controls():
+    # The stick floats: its base moves to where the thumb lands in the bottom-left zone.
+    stick = "/MobileInput/Joystick/Base"
     return canvas("MobileInput", [
         obj("Joystick", components=[comp("RectTransform", anchorMin=[0, 0, 0], anchorMax=[0, 0, 0],
-                                         size=[220, 220, 0], offset=[170, 170, 0]),
-                                    comp("Image", color=[1, 1, 1], alpha=0.25, sprite="round"),
-                                    comp("Joystick", radius=90)],
-            children=[image("Knob", (0.5, 0.5), (90, 90), color=(1, 1, 1), sprite="round", alpha=0.6)]),
+                                         pivot=[0, 0, 0], size=[340, 260, 0]),
+                                    comp("Joystick", radius=80, floating=True, stick=stick, knob=stick + "/Knob")],
+            children=[image("Base", (0, 0), (200, 200), (150, 150), sprite="round", alpha=0.22, children=[
+                image("Knob", (0.5, 0.5), (90, 90), sprite="round", alpha=0.65)])]),
         obj("FireButton", components=[comp("RectTransform", anchorMin=[1, 0, 0], anchorMax=[1, 0, 0],
-                                           size=[150, 150, 0], offset=[-130, 130, 0]),
-                                      comp("Image", color=[0.9, 0.25, 0.2], alpha=0.8, sprite="round"),
+                                           size=[160, 160, 0], offset=[-110, 110, 0]),
+                                      comp("Image", color=[0.9, 0.25, 0.2], alpha=0.85, sprite="round"),
                                       comp("TouchButton", button="Fire1")],
-            children=[text("Label", "FIRE", (0.5, 0.5), (150, 50), font=28)]),
+            children=labelled("FIRE", (160, 160), 26, "icon_fire")),
         obj("JumpButton", components=[comp("RectTransform", anchorMin=[1, 0, 0], anchorMax=[1, 0, 0],
-                                           size=[110, 110, 0], offset=[-290, 90, 0]),
-                                      comp("Image", color=[0.2, 0.6, 0.95], alpha=0.8, sprite="round"),
+                                           size=[100, 100, 0], offset=[-270, 70, 0]),
+                                      comp("Image", color=[0.2, 0.6, 0.95], alpha=0.85, sprite="round"),
                                       comp("TouchButton", button="Jump")],
-            children=[text("Label", "JUMP", (0.5, 0.5), (110, 40), font=22)]),
+            children=labelled("JUMP", (100, 100), 18, "icon_jump")),
     ], order=2)
 
 

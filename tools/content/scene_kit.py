@@ -22,6 +22,13 @@ def rect(anchor, size, offset=(0, 0), pivot=None):
     return comp("RectTransform", **r)
 
 
+def portrait(anchor, size, offset=(0, 0), pivot=None):
+    """The element's place on a portrait screen, in place of its RectTransform's."""
+    r = rect(anchor, size, offset, pivot)
+    r["class"] = "PortraitRect"
+    return r
+
+
 def stretch():
     return comp("RectTransform", anchorMin=[0, 0, 0], anchorMax=[1, 1, 0], size=[0, 0, 0])
 
@@ -42,14 +49,24 @@ def image(name, anchor, size, offset=(0, 0), color=(1, 1, 1), sprite=None, activ
 
 
 def button(name, label, call, anchor, size, offset=(0, 0), color=(0.2, 0.45, 0.9), active=None, arg=None,
-           target="/GameHandler"):
+           target="/GameHandler", font=30, icon=None):
+    """A button with its label; with an icon (a sprite) the icon fills its upper part and the label runs below."""
     click = {"target": target, "call": call}
     if arg is not None:
         click["arg"] = arg
     return obj(name, active=active, components=[
-        rect(anchor, size, offset), comp("Image", color=list(color)),
+        rect(anchor, size, offset), comp("Image", color=list(color), sprite="rounded"),
         comp("Button", onClick=[click]), comp("Animator", motion="button", defaultState="idle")],
-        children=[text("Label", label, (0.5, 0.5), size, font=26)])
+        children=labelled(label, size, font, icon))
+
+
+def labelled(label, size, font, icon=None):
+    """The label of a control, under its icon when it has one."""
+    if not icon:
+        return [text("Label", label, (0.5, 0.5), size, font=font)]
+    side = min(size) * 0.5
+    return [image("Icon", (0.5, 0.5), (side, side), (0, size[1] * 0.12), sprite=icon),
+            text("Label", label, (0.5, 0.5), (size[0], size[1] * 0.3), (0, -size[1] * 0.32), font=font)]
 
 
 def panel(name, children, color=(0, 0, 0), alpha=0.6, active=None):

@@ -3,8 +3,11 @@
 #include <emscripten/emscripten.h>
 
 #include <cstdio>
+#include <sstream>
 #include <string>
+#include <vector>
 
+#include "engine/platform/scenario_driver.hpp"
 #include "engine/platform/web/web_app.hpp"
 #include "engine/store/store.hpp"
 #include "engine/ui/layout.hpp"
@@ -54,6 +57,27 @@ EMSCRIPTEN_KEEPALIVE int ms_web_key(WebApp* app, const char* key) { return app->
 // Whether a log line containing `fragment` was written during this run.
 EMSCRIPTEN_KEEPALIVE int ms_web_log_contains(WebApp* app, const char* fragment) {
     return app->game().log().Contains(fragment) ? 1 : 0;
+}
+
+// The page's safe-area insets (notches, rounded corners, the home bar) in CSS
+// pixels; every canvas keeps its controls inside them.
+EMSCRIPTEN_KEEPALIVE void ms_web_safe_area(WebApp* app, float left, float top, float right, float bottom) {
+    const float css = app->canvas().pixelsPerCssPixel();
+    app->game().Shared<ms::SafeAreaInsets>() = {left * css, top * css, right * css, bottom * css};
+}
+
+// What a scenario's `print` would show for "WHAT ARGUMENTS..." ("active /HUD",
+// "field /MobileInput/Joystick Joystick.x", "timescale"), as JSON; an empty
+// text when the question names nothing.
+EMSCRIPTEN_KEEPALIVE const char* ms_web_ask(WebApp* app, const char* question) {
+    std::istringstream words(question);
+    std::string what, word;
+    words >> what;
+    std::vector<std::string> arguments;
+    while (words >> word) arguments.push_back(word);
+    ms::ScenarioDriver driver(app->game());
+    const auto answer = driver.Query(what, arguments);
+    return app->Keep(answer.status.ok() ? answer.value.ToJson() : std::string());
 }
 
 }  // extern "C"

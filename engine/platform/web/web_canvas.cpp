@@ -20,7 +20,8 @@ WebCanvas::WebCanvas() {
     attributes.powerPreference = EM_WEBGL_POWER_PREFERENCE_HIGH_PERFORMANCE;
     const EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context = emscripten_webgl_create_context(kSelector, &attributes);
     if (context <= 0) {
-        error_ = "This browser gave the game no WebGL 2 context (error " + std::to_string(context) + ").";
+        error_ = "This browser cannot show the game: it offers no WebGL 2 (error " + std::to_string(context) +
+                 "). An up-to-date Chrome, Firefox or Safari with hardware acceleration on shows it.";
         return;
     }
     context_ = static_cast<int>(context);

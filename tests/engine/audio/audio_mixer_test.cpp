@@ -284,6 +284,7 @@ TEST(AudioMixerFallback, AMissingDeviceFallsBackToTheNullDeviceWithOneLogLine) {
     EXPECT_EQ(std::count_if(game.log().Lines().begin(), game.log().Lines().end(),
                             [](const Log::Line& l) { return l.text.find("sound is off") != std::string::npos; }),
               1);
+    EXPECT_TRUE(game.log().Contains("audio: the sound device 'no such audio device' was not found; sound is off"));
     auto& shot = game.CreateObject("Gun").AddComponent<AudioSource>();
     shot.clip = "shot";
     shot.Play();

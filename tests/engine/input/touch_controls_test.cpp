@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "engine/input/touch_controls.hpp"
+#include "engine/ui/layout.hpp"
 #include "tests/engine/input/router_fixture.hpp"
 
 namespace ms {
@@ -57,6 +59,47 @@ TEST_F(TouchControls, TheJoystickFollowsTheDragFromItsCentreWithinTheUnitCircle)
     EXPECT_EQ(stick_->x, 0);
     EXPECT_EQ(input().GetAxis("Horizontal"), 0);
     EXPECT_EQ(input().GetAxis("Vertical"), 0);
+}
+
+TEST_F(TouchControls, AFloatingStickCentresWhereTheThumbLandsAndItsKnobFollows) {
+    // A zone over x 0..400, y 320..720; its base (200 across) rests centred at (150, 570).
+    GameObject& zone = ui_test::MakeElement(game_, "Zone", *canvas_, At(0, 0, {400, 400, 0}));
+    GameObject& base = ui_test::MakeElement(game_, "Base", zone, At(0, 0, {200, 200, 0}, {50, 50, 0}));
+    GameObject& knob = ui_test::MakeElement(game_, "Knob", base, At(0.5f, 0.5f, {90, 90, 0}));
+    auto& stick = zone.AddComponent<Joystick>();
+    stick.radius = 80;
+    stick.floating = true;
+    stick.stick = &base;
+    stick.knob = &knob;
+    const auto centre = [&](const GameObject& o) {
+        const ScreenRect r = LayoutRect(o, {1280, 720});
+        return std::pair<float, float>(r.x + r.width / 2, r.y + r.height / 2);
+    };
+
+    Down(250, 450, 3);
+    Frame();
+    EXPECT_EQ(centre(base), std::make_pair(250.0f, 450.0f));
+    EXPECT_EQ(input().GetAxis("Horizontal"), 0);
+    Move(290, 450, 3);
+    Frame();
+    EXPECT_FLOAT_EQ(input().GetAxis("Horizontal"), 0.5f);
+    EXPECT_EQ(centre(knob), std::make_pair(290.0f, 450.0f));
+    Move(250, 250, 3);  // beyond the rim: the knob stays on it
+    Frame();
+    EXPECT_FLOAT_EQ(input().GetAxis("Vertical"), 1);
+    EXPECT_EQ(centre(knob), std::make_pair(250.0f, 370.0f));
+    Up(250, 250, 3);
+    Frame();
+    EXPECT_EQ(centre(base), std::make_pair(150.0f, 570.0f));
+    EXPECT_EQ(centre(knob), centre(base));
+    EXPECT_EQ(input().GetAxis("Vertical"), 0);
+
+    // Landing in the zone's corner: the base stays whole inside the zone and the thumb already pushes.
+    Down(10, 710, 3);
+    Frame();
+    EXPECT_EQ(centre(base), std::make_pair(100.0f, 620.0f));
+    EXPECT_NEAR(input().GetAxis("Horizontal"), -std::sqrt(0.5f), 1e-5);
+    EXPECT_NEAR(input().GetAxis("Vertical"), -std::sqrt(0.5f), 1e-5);
 }
 
 TEST_F(TouchControls, TwoFingersKeepTheirOwnControls) {

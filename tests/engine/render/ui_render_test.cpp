@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "engine/render/overlay.hpp"
+#include "engine/input/touch_controls.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/input_field.hpp"
@@ -124,6 +125,30 @@ TEST_F(UiRender, AHeldButtonIsDarkerAndAnInactiveOneGreyedOut) {
     const int inactive = Draw().At(kWidth / 2, kHeight / 2).r;
     EXPECT_LT(held, idle - 30);
     EXPECT_LT(inactive, held);
+}
+
+TEST_F(UiRender, AHeldTouchButtonIsDarker) {
+    GameObject& canvas = AddCanvas();
+    GameObject& element = AddElement(canvas, "Fire", {100, 100, 0});
+    element.AddComponent<Image>().color = {0.8f, 0.8f, 0.8f};
+    TouchButton& fire = element.AddComponent<TouchButton>();
+    const int idle = Draw().At(kWidth / 2, kHeight / 2).r;
+    fire.held = true;
+    EXPECT_LT(Draw().At(kWidth / 2, kHeight / 2).r, idle - 30);
+}
+
+TEST_F(UiRender, ARoundedImageCutsItsCornersAndKeepsItsEdges) {
+    GameObject& canvas = AddCanvas();
+    Image& image = AddElement(canvas, "Panel", {200, 100, 0}).AddComponent<Image>();
+    image.color = {1, 1, 1};
+    image.sprite = "rounded";
+    // The element spans 60..260 across, 40..140 down; its corners round by a third of 100.
+    const RgbaImage frame = Draw();
+    for (const ScreenRect corner : {ScreenRect{60, 40, 6, 6}, ScreenRect{254, 40, 6, 6}, ScreenRect{60, 134, 6, 6},
+                                    ScreenRect{254, 134, 6, 6}})
+        EXPECT_EQ(Fraction(frame, corner, Bright), 0);
+    for (const ScreenRect edge : {ScreenRect{150, 40, 20, 4}, ScreenRect{60, 80, 4, 20}, ScreenRect{100, 70, 120, 40}})
+        EXPECT_EQ(Fraction(frame, edge, Bright), 1);
 }
 
 TEST_F(UiRender, AFocusedInputFieldShowsACaret) {

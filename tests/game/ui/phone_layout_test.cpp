@@ -1,0 +1,169 @@
+// Every shipped scene, in every state its canvases can show, on a portrait
+// and a landscape phone (with notches), a desktop window and a tablet: no
+// control a finger can reach is smaller than 48 CSS pixels, leaves the safe
+// area, overlaps another control or lies under an ad placement.
+//
+// The states: the scene as it starts (and, for the mission, once play has
+// begun), then, one at a time, every hidden object that holds a control
+// shown with its parents. Canvases that share a sorting order are
+// alternatives (the forms' control canvases): showing one hides the others.
+// The top banner is on screen in every state. A full-screen ad that is up
+// when a state is reached is put away first (it takes every touch while it
+// shows) and checked as a state of its own.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <fmt/format.h>
+
+#include "engine/content/content.hpp"
+#include "engine/input/touch_controls.hpp"
+#include "engine/testing/harness.hpp"
+#include "engine/ui/button.hpp"
+#include "engine/ui/canvas.hpp"
+#include "engine/ui/input_field.hpp"
+#include "engine/ui/layout_check.hpp"
+#include "kit/ads/ad_overlay.hpp"
+
+namespace ms {
+namespace {
+
+struct Viewport {
+    const char* name;
+    ScreenSize screen;
+    SafeAreaInsets insets;
+};
+
+// CSS pixels; the phones with a notch and a home bar on the side they take in each orientation.
+const std::vector<Viewport> kViewports = {
+    {"390x844", {390, 844}, {0, 47, 0, 34}},
+    {"844x390", {844, 390}, {47, 0, 47, 21}},
+    {"1280x720", {1280, 720}, {}},
+    {"2048x1536", {2048, 1536}, {0, 24, 0, 20}},
+};
+
+// Steps that bring a scene to a further state worth checking from.
+struct Start {
+    const char* scene;
+    const char* script;
+};
+const std::vector<Start> kPlayStarts = {
+    {"Main_Scene", "call /GameHandler GameHandler.Continue\nframes 2\n"},
+};
+
+std::vector<std::string> SceneNames() {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(DefaultContentDir() / "scenes"))
+        if (entry.path().extension() == ".json") names.push_back(entry.path().stem().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+bool HoldsControl(const GameObject& object) {
+    if (object.GetComponent<Button>() || object.GetComponent<InputField>() || object.GetComponent<Joystick>() ||
+        object.GetComponent<TouchButton>())
+        return true;
+    for (const Transform* child : object.transform().children())
+        if (HoldsControl(child->gameObject())) return true;
+    return false;
+}
+
+const Canvas* OutermostCanvas(const GameObject& object) {
+    const Canvas* found = nullptr;
+    for (const Transform* t = &object.transform(); t; t = t->parent())
+        if (const Canvas* c = t->gameObject().GetComponent<Canvas>()) found = c;
+    return found;
+}
+
+class ScreenStates {
+public:
+    explicit ScreenStates(Game& game) : game_(game) {}
+
+    void Check(const std::string& state, std::set<std::string>& problems) {
+        for (const Viewport& v : kViewports) {
+            game_.Shared<SafeAreaInsets>() = v.insets;
+            for (const LayoutProblem& p : CheckLayout(game_, v.screen, {}))
+                problems.insert(fmt::format("{} at {}: {}", state, v.name, Describe(p)));
+        }
+        game_.Shared<SafeAreaInsets>() = {};
+    }
+
+    // Shows `object` with its hidden parents, and hides the canvases that are its canvas's alternatives.
+    void Show(GameObject& object) {
+        Remember();
+        const Canvas* canvas = OutermostCanvas(object);
+        std::vector<GameObject*> chain;
+        for (Transform* t = &object.transform(); t; t = t->parent()) chain.push_back(&t->gameObject());
+        if (canvas)
+            for (const auto& other : game_.objects())
+                if (const Canvas* c = other->GetComponent<Canvas>(); c && c != canvas &&
+                    c->sortingOrder == canvas->sortingOrder && !other->IsAsset() &&
+                    std::find(chain.begin(), chain.end(), other.get()) == chain.end() &&
+                    OutermostCanvas(*other) == c)
+                    other->SetActive(false);
+        for (auto it = chain.rbegin(); it != chain.rend(); ++it)
+            if (!(*it)->activeSelf()) (*it)->SetActive(true);
+    }
+
+    void Restore() {
+        for (auto it = saved_.rbegin(); it != saved_.rend(); ++it)
+            if (it->first && it->first->activeSelf() != it->second) it->first->SetActive(it->second);
+        saved_.clear();
+    }
+
+private:
+    void Remember() {
+        for (const auto& o : game_.objects()) saved_.emplace_back(o.get(), o->activeSelf());
+    }
+    Game& game_;
+    std::vector<std::pair<GameObject*, bool>> saved_;
+};
+
+void CheckEveryState(TestGame& t, const std::string& label, std::set<std::string>& problems) {
+    Game& game = t.game();
+    for (const auto& o : game.objects())
+        if (o->GetComponent<AdOverlay>()) o->SetActive(false);
+    ShowBannerBox(game, BannerSize::Standard, BannerPosition::Top, "layout-check");
+    ScreenStates states(game);
+    states.Check(label, problems);
+    std::vector<GameObject*> hidden;
+    for (const auto& o : game.objects())
+        if (!o->IsAsset() && !o->activeSelf() && OutermostCanvas(*o) && HoldsControl(*o)) hidden.push_back(o.get());
+    for (GameObject* object : hidden) {
+        states.Show(*object);
+        states.Check(label + " with " + object->Path(), problems);
+        states.Restore();
+    }
+}
+
+TEST(PhoneLayout, EveryControlOfEverySceneFitsEveryScreen) {
+    const std::vector<std::string> scenes = SceneNames();
+    ASSERT_FALSE(scenes.empty());
+    std::set<std::string> problems;
+    for (const std::string& scene : scenes) {
+        {
+            TestGame t;
+            t.game().log().SetEcho(false);
+            t.Scene(scene);
+            t.Frames(2);
+            CheckEveryState(t, scene, problems);
+        }
+        for (const Start& start : kPlayStarts) {
+            if (scene != start.scene) continue;
+            TestGame t;
+            t.game().log().SetEcho(false);
+            t.Scene(scene);
+            const auto run = t.Run(start.script);
+            ASSERT_EQ(run.exitCode, 0) << run.errors;
+            CheckEveryState(t, scene + " in play", problems);
+        }
+    }
+    for (const std::string& line : problems) ADD_FAILURE() << line;
+}
+
+}  // namespace
+}  // namespace ms
