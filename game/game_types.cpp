@@ -29,6 +29,12 @@ void RegisterHandling(Registry& registry);
 void RegisterMissionLauncher(Registry& registry);
 void RegisterDemoCounter(Registry& registry);
 void RegisterCutsceneFlyover(Registry& registry);
+void RegisterDetectionTrigger(Registry& registry);
+void RegisterShowcaseModel(Registry& registry);
+void RegisterSmoothCameraAdvanced(Registry& registry);
+void RegisterMovementCamera(Registry& registry);
+void Registerbuilding_glow(Registry& registry);
+void RegisterSkyBox_Change(Registry& registry);
 
 namespace {
 
@@ -57,6 +63,12 @@ void RegisterAll(Registry& registry) {
     RegisterMissionLauncher(registry);
     RegisterDemoCounter(registry);
     RegisterCutsceneFlyover(registry);
+    RegisterDetectionTrigger(registry);
+    RegisterShowcaseModel(registry);
+    RegisterSmoothCameraAdvanced(registry);
+    RegisterMovementCamera(registry);
+    Registerbuilding_glow(registry);
+    RegisterSkyBox_Change(registry);
     registry.AddRunSetup(&MissionDeaths::Subscribe);
 }
 

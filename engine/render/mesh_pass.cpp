@@ -143,6 +143,7 @@ Material MeshPass::MaterialNamed(const std::string& name, Log& log) {
     if (name == "unlit") return Material::Unlit;
     if (name == "glow") return Material::Glow;
     if (name == "blink") return Material::Blink;
+    if (name == "black") return Material::Black;
     if (unknownMaterials_.insert(name).second)
         log.Warning("MeshRenderer: no material named \"" + name + "\"; drawing it lit");
     return Material::Lit;

@@ -115,8 +115,10 @@ void MeshProgram::Use(const SceneLighting& lighting) const {
 
 void MeshProgram::SetMaterial(Material material, const SceneLighting& lighting, float seconds) const {
     const bool lit = material == Material::Lit || material == Material::Blink;
-    const Vec3 ambient = lit ? lighting.ambient : Vec3::One();
-    const Vec3 light = lit ? lighting.lightColor : Vec3::Zero();
+    // Black: a charred look, a faint trace of the light left so the shape still reads.
+    const float dim = material == Material::Black ? 0.08f : 1.0f;
+    const Vec3 ambient = (lit || material == Material::Black ? lighting.ambient : Vec3::One()) * dim;
+    const Vec3 light = (lit || material == Material::Black ? lighting.lightColor : Vec3::Zero()) * dim;
     glUniform3f(uAmbient_, ambient.x, ambient.y, ambient.z);
     glUniform3f(uLightColor_, light.x, light.y, light.z);
     if (material == Material::Blink) {

@@ -15,7 +15,7 @@ namespace ms {
 
 struct SceneLighting;
 
-enum class Material { Lit = 0, Unlit = 1, Glow = 2, Blink = 3 };
+enum class Material { Lit = 0, Unlit = 1, Glow = 2, Blink = 3, Black = 4 };
 
 class MeshProgram {
 public:

@@ -2,7 +2,7 @@
 // Draws a procedural model at its object's transform. `model` names a model of
 // the model library ("robot_0", "car_0", "building", "coin", ... or a primitive
 // such as "cube", "sphere", "cylinder", "plane"); `material` names a material
-// ("default", "blink", "glow", ...) tinted by `color`. The renderer looks each
+// ("default", "blink", "glow", "black", ...) tinted by `color`. The renderer looks each
 // name up once, and again only after it is assigned.
 #include <string>
 
