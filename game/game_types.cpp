@@ -35,6 +35,7 @@ void RegisterSmoothCameraAdvanced(Registry& registry);
 void RegisterMovementCamera(Registry& registry);
 void Registerbuilding_glow(Registry& registry);
 void RegisterSkyBox_Change(Registry& registry);
+void RegisterMagicMirror(Registry& registry);
 
 namespace {
 
@@ -69,6 +70,7 @@ void RegisterAll(Registry& registry) {
     RegisterMovementCamera(registry);
     Registerbuilding_glow(registry);
     RegisterSkyBox_Change(registry);
+    RegisterMagicMirror(registry);
     registry.AddRunSetup(&MissionDeaths::Subscribe);
 }
 

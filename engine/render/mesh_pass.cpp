@@ -12,6 +12,7 @@
 #include "engine/render/camera_math.hpp"
 #include "engine/render/mesh_renderer.hpp"
 #include "engine/render/render_scene.hpp"
+#include "engine/render/render_texture.hpp"
 #include "engine/render/view_state.hpp"
 
 namespace ms {
@@ -144,17 +145,42 @@ Material MeshPass::MaterialNamed(const std::string& name, Log& log) {
     if (name == "glow") return Material::Glow;
     if (name == "blink") return Material::Blink;
     if (name == "black") return Material::Black;
+    if (name == "mirror") return Material::Mirror;
     if (unknownMaterials_.insert(name).second)
         log.Warning("MeshRenderer: no material named \"" + name + "\"; drawing it lit");
     return Material::Lit;
 }
 
 MeshPass::Group& MeshPass::GroupFor(const DrawState& state) {
+    // Meshes lie at least 8 bytes apart, so the state takes the low 8 bits.
     auto key = reinterpret_cast<std::uintptr_t>(state.mesh) * 32 + static_cast<std::uintptr_t>(state.material) * 8 +
-               (state.mirrored ? 4 : 0) + (state.general ? 2 : 0) + (state.fogged ? 1 : 0);
+               (state.spots ? 128 : 0) + (state.mirrored ? 4 : 0) + (state.general ? 2 : 0) + (state.fogged ? 1 : 0);
     auto [it, inserted] = groupIndex_.try_emplace(key, groups_.size());
     if (inserted) groups_.push_back({state, {}, {}});
     return groups_[it->second];
+}
+
+bool MeshPass::ReadySpotPrograms(Log& log) {
+    if (!spotPrograms_.empty()) return true;
+    if (extraProgramsFailed_) return false;
+    std::string error;
+    for (int i = 0; i < 4; ++i)
+        spotPrograms_.emplace_back(i < 2 ? MeshProgram::Kind::Even : MeshProgram::Kind::General, i % 2 == 1, error, true);
+    if (!error.empty()) {
+        log.Error("renderer: the spotlight shaders did not build: " + error);
+        spotPrograms_.clear();
+        extraProgramsFailed_ = true;
+        return false;
+    }
+    return true;
+}
+
+bool MeshPass::ReadyMirrorProgram(Log& log) {
+    if (mirror_) return mirror_->ok();
+    std::string error;
+    mirror_ = std::make_unique<MirrorProgram>(error);
+    if (!mirror_->ok()) log.Error("renderer: the mirror shader did not build: " + error);
+    return mirror_->ok();
 }
 
 void MeshPass::ForgetResolved(RenderScene& scene) {
@@ -200,6 +226,7 @@ void MeshPass::Draw(RenderScene& scene, const ViewState& view, const SceneLighti
     singles_.clear();
     order_.clear();
     const auto planes = FrustumPlanes(view.viewProjection);
+    const bool spotsOn = lighting.spotCount > 0 && ReadySpotPrograms(log);
     // Screen pixels per world unit at depth 1.
     const float pixelsAtUnitDepth = static_cast<float>(view.height) / (2 * std::max(view.tanHalfFov, 1e-4f));
 
@@ -233,6 +260,14 @@ void MeshPass::Draw(RenderScene& scene, const ViewState& view, const SceneLighti
             // The depth of the bounds' nearest point, so a big model close by counts as near.
             c.depth = Dot(centre - view.eye, view.forward) - radius;
             c.fogged = lighting.fog && c.depth + 2 * radius > lighting.fogStart;
+            if (spotsOn)
+                for (int i = 0; i < lighting.spotCount && !c.spots; ++i)
+                    c.spots = Distance(centre, lighting.spots[i].position) < radius + lighting.spots[i].range;
+            if (c.material == Material::Mirror) {
+                const RenderTexture* reflection = renderer.reflectionTexture.get();
+                c.texture = reflection ? reflection->texture() : 0;
+                c.spots = false;
+            }
             const WorldExtent extent = ExtentOf(world, mesh.boundsMin, mesh.boundsMax);
             c.top = extent.top;
             c.floor = extent.top - extent.bottom <= kFloorFlatness * extent.width && extent.top < view.eye.y;
@@ -249,7 +284,7 @@ void MeshPass::Draw(RenderScene& scene, const ViewState& view, const SceneLighti
     auto pixelsAcross = [&](float radius, float depth) { return 2 * radius * pixelsAtUnitDepth / std::max(depth, 1e-3f); };
     blocks_.Begin(view.viewProjection, view.aspect);
     for (const Candidate& c : candidates_)
-        if (!c.mesh->blockers.empty() && pixelsAcross(c.radius, c.depth + c.radius) > kBlockerPixels)
+        if (view.occlusion && !c.mesh->blockers.empty() && pixelsAcross(c.radius, c.depth + c.radius) > kBlockerPixels)
             for (const SolidBox& box : c.mesh->blockers) blocks_.AddBox(c.clip, box);
 
     for (const Candidate& c : candidates_) {
@@ -258,8 +293,11 @@ void MeshPass::Draw(RenderScene& scene, const ViewState& view, const SceneLighti
             continue;
         }
         const float maxError = c.depth > 0 ? kMaxLodErrorPixels * c.depth / (pixelsAtUnitDepth * c.scale) : 0;
-        const DrawState state{&c.mesh->LevelFor(maxError), c.material, c.mirrored, c.general, c.fogged};
-        if (pixelsAcross(c.radius, c.depth + c.radius) > kBigOnScreen * static_cast<float>(view.height)) {
+        const DrawState state{&c.mesh->LevelFor(maxError), c.material, c.mirrored, c.general, c.fogged, c.spots,
+                              c.texture};
+        // Mirrors each show their own texture: never batched.
+        if (c.material == Material::Mirror ||
+            pixelsAcross(c.radius, c.depth + c.radius) > kBigOnScreen * static_cast<float>(view.height)) {
             order_.push_back({c.floor, c.floor ? -c.top : c.depth + c.radius,
                               -1 - static_cast<std::ptrdiff_t>(singles_.size())});
             singles_.push_back({state, c.instance});
@@ -279,15 +317,27 @@ void MeshPass::Draw(RenderScene& scene, const ViewState& view, const SceneLighti
     const GLsizei stride = sizeof(MeshInstance);
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
-    const MeshProgram* current = nullptr;
+    const void* current = nullptr;
+    Mat4 inverseViewProjection;
+    if (spotsOn) inverseViewProjection = Inverse(view.viewProjection);
     for (const Run& run : runs_) {
         const DrawState& g = run.state;
-        const MeshProgram& program = ProgramFor(g);
-        if (current != &program) {
-            program.Use(lighting);
-            current = &program;
+        if (g.material == Material::Mirror) {
+            if ((g.texture != 0 && g.texture == view.targetTexture) || !ReadyMirrorProgram(log)) continue;
+            if (current != mirror_.get()) {
+                mirror_->Use(view);
+                current = mirror_.get();
+            }
+            mirror_->SetTexture(g.texture);
+        } else {
+            const MeshProgram& program = ProgramFor(g);
+            if (current != &program) {
+                program.Use(lighting, view.eye);
+                if (program.spots()) program.SetInverseViewProjection(inverseViewProjection.m.data());
+                current = &program;
+            }
+            program.SetMaterial(g.material, lighting, seconds);
         }
-        program.SetMaterial(g.material, lighting, seconds);
         glBindVertexArray(g.mesh->vertexArray.id());
         const std::size_t base = run.first * sizeof(MeshInstance);
         auto point = [&](int slot, std::size_t offset) {
@@ -309,7 +359,7 @@ void MeshPass::Draw(RenderScene& scene, const ViewState& view, const SceneLighti
         }
         // The view matrix mirrors z (the world looks along +Z, OpenGL along -Z), so the
         // model library's counter-clockwise fronts show clockwise, unless the instance mirrors too.
-        glFrontFace(g.mirrored ? GL_CCW : GL_CW);
+        glFrontFace(g.mirrored != view.reverseWinding ? GL_CCW : GL_CW);
         glDrawElementsInstanced(GL_TRIANGLES, g.mesh->indexCount, GL_UNSIGNED_INT, nullptr,
                                 static_cast<GLsizei>(run.count));
         lastInstances_ += static_cast<int>(run.count);

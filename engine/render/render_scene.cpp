@@ -7,6 +7,7 @@
 #include "engine/render/camera.hpp"
 #include "engine/render/light.hpp"
 #include "engine/render/mesh_renderer.hpp"
+#include "engine/render/render_listener.hpp"
 #include "engine/render/sky_settings.hpp"
 
 namespace ms {
@@ -45,6 +46,12 @@ RenderScene::~RenderScene() {
     for (Light* l : lights_) l->renderSlot_.scene = nullptr;
     for (SkySettings* s : skies_) s->renderSlot_.scene = nullptr;
     for (ParticleSystem* p : particles_) p->renderSlot_.scene = nullptr;
+    for (RenderListener* l : listeners_) l->listenerSlot_.scene = nullptr;
+    for (Light* l : spots_) l->renderSlot_.scene = nullptr;
+}
+
+RenderListener::~RenderListener() {
+    if (listenerSlot_.scene) listenerSlot_.scene->Leave(*this);
 }
 
 void RenderScene::Join(MeshRenderer& renderer) {
@@ -73,13 +80,26 @@ void RenderScene::Leave(Camera& camera) {
     cameraRanks_.stale = true;
 }
 void RenderScene::Join(Light& light) {
+    light.joinedAsSpot_ = light.type == Light::Type::Spot;
+    if (light.joinedAsSpot_) {
+        Add(spots_, light, &Light::renderSlot_, this);
+        return;
+    }
     Add(lights_, light, &Light::renderSlot_, this);
     lightRanks_.stale = true;
 }
 void RenderScene::Leave(Light& light) {
+    if (light.joinedAsSpot_) {
+        Remove(spots_, light, &Light::renderSlot_);
+        return;
+    }
     Remove(lights_, light, &Light::renderSlot_);
     lightRanks_.stale = true;
 }
+void RenderScene::Join(RenderListener& listener) {
+    Add(listeners_, listener, &RenderListener::listenerSlot_, this);
+}
+void RenderScene::Leave(RenderListener& listener) { Remove(listeners_, listener, &RenderListener::listenerSlot_); }
 void RenderScene::Join(SkySettings& sky) {
     Add(skies_, sky, &SkySettings::renderSlot_, this);
     skyRanks_.stale = true;
@@ -114,7 +134,7 @@ const T* RenderScene::FirstCreated(const Game& game, const std::vector<T*>& list
     std::uint64_t firstRank = 0;
     for (std::size_t i = 0; i < list.size(); ++i) {
         if constexpr (std::is_same_v<T, Camera>)
-            if (list[i]->depth != onlyDepth) continue;
+            if (list[i]->depth != onlyDepth || list[i]->targetTexture) continue;
         if (!first || ranks.ofMember[i] < firstRank) {
             first = list[i];
             firstRank = ranks.ofMember[i];
@@ -127,6 +147,7 @@ Camera* RenderScene::ActiveCamera(const Game& game) {
     Camera* best = nullptr;
     bool tie = false;
     for (Camera* c : cameras_) {
+        if (c->targetTexture) continue;
         if (!best || c->depth > best->depth) {
             best = c;
             tie = false;

@@ -8,7 +8,10 @@
 #include "engine/render/mesh_pass.hpp"
 #include "engine/render/overlay_batch.hpp"
 #include "engine/render/particle_pass.hpp"
+#include "engine/render/mesh_renderer.hpp"
+#include "engine/render/render_listener.hpp"
 #include "engine/render/render_scene.hpp"
+#include "engine/render/render_texture.hpp"
 #include "engine/render/sky_pass.hpp"
 #include "engine/render/sprite_cache.hpp"
 #include "engine/render/toast_view.hpp"
@@ -35,6 +38,50 @@ struct Renderer::Parts {
     ToastView toasts;
     RenderStats stats;
     const Game* lastGame = nullptr;  // names resolved for another game's models are looked up again
+
+    // Tells the listeners whose renderers are on that `camera` is about to draw.
+    void AnnounceDraw(RenderScene& scene, Camera& camera, float aspect) {
+        scene.viewAspect = aspect;
+        // A listener may join or leave while it is told: walk a copy.
+        announced.assign(scene.listeners().begin(), scene.listeners().end());
+        for (RenderListener* listener : announced) {
+            const MeshRenderer* renderer = listener->ListenedRenderer();
+            if (renderer && renderer->isActiveAndEnabled()) listener->OnWillRenderObject(camera);
+        }
+    }
+
+    // The scene through a camera into its target texture: models, sky and particles.
+    bool DrawIntoTexture(Game& game, RenderScene& scene, Camera& camera, float seconds) {
+        RenderTexture* target = camera.targetTexture.get();
+        if (!target) return false;
+        const Mat4& projection = camera.hasMatrices() ? camera.projection() : Mat4{};
+        AnnounceDraw(scene, camera,
+                     camera.hasMatrices() && projection.at(0, 0) != 0 ? projection.at(1, 1) / projection.at(0, 0)
+                                                                      : float(target->width) / float(target->height));
+        std::string error;
+        if (!target->Bind(error)) {
+            game.log().Error("renderer: " + error);
+            return false;
+        }
+        ViewState view = MakeView(camera, target->width, target->height);
+        view.targetTexture = target->texture();
+        const SceneLighting lighting = GatherLighting(scene, game, &view.eye);
+        const Vec3 bg = lighting.sky ? SkyPass::HorizonColor(lighting) : camera.backgroundColor;
+        glViewport(0, 0, target->width, target->height);
+        glDisable(GL_SCISSOR_TEST);
+        glDepthMask(GL_TRUE);
+        glClearColor(bg.x, bg.y, bg.z, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(GL_LESS);
+        meshes.Draw(scene, view, lighting, seconds, game.log());
+        if (lighting.sky) sky.Draw(view, lighting);
+        particles.Draw(scene, view);
+        glDisable(GL_DEPTH_TEST);
+        target->CountDraw();
+        return true;
+    }
+    std::vector<RenderListener*> announced;
 };
 
 Renderer::Renderer(std::unique_ptr<Parts> parts) : parts_(std::move(parts)) {}
@@ -74,13 +121,22 @@ void Renderer::Render(Game& game, int width, int height) {
         p.lastGame = &game;
     }
     const float seconds = static_cast<float>(game.time().unscaledTime);
-    const Camera* camera = scene.ActiveCamera(game);
+    Camera* camera = scene.ActiveCamera(game);
+    if (camera && !scene.listeners().empty()) {
+        // Reflections and other views drawn into textures come first, each into its own framebuffer.
+        GLint screen = 0;
+        glGetIntegerv(GL_FRAMEBUFFER_BINDING, &screen);
+        scene.SetRenderNow([&](Camera& c) { return p.DrawIntoTexture(game, scene, c, seconds); });
+        p.AnnounceDraw(scene, *camera, MakeView(*camera, width, height).aspect);
+        scene.SetRenderNow(nullptr);
+        glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(screen));
+    }
     const ViewState view = camera ? MakeView(*camera, width, height) : ViewState{};
     // The screen outside the camera's view is black. Clears go without the
     // scissor where they can: software rendering clears whole tiles fast, a
     // scissored clear pixel by pixel.
     const bool fullView = camera && view.x <= 0 && view.y <= 0 && view.width >= width && view.height >= height;
-    const SceneLighting lighting = camera ? GatherLighting(scene, game) : SceneLighting{};
+    const SceneLighting lighting = camera ? GatherLighting(scene, game, &view.eye) : SceneLighting{};
     const Vec3 bg = !camera ? Vec3::Zero() : lighting.sky ? SkyPass::HorizonColor(lighting) : camera->backgroundColor;
     glViewport(0, 0, width, height);
     glDisable(GL_SCISSOR_TEST);

@@ -75,8 +75,11 @@ TEST_F(BuildingGlow, ThirtyPlaneHitsDarkenItForThreeSeconds) {
     EXPECT_EQ(glow_->count, 0);
     EXPECT_TRUE(game_.log().Contains("before"));
     ASSERT_EQ(Blasts(), 1);
-    for (const auto& o : game_.objects())
-        if (o->name.starts_with("Blast")) EXPECT_EQ(o->transform().position(), Vec3(4, 1, 6));
+    for (const auto& o : game_.objects()) {
+        if (o->name.starts_with("Blast")) {
+            EXPECT_EQ(o->transform().position(), Vec3(4, 1, 6));
+        }
+    }
     Frames(80);  // 1.6 s: the effect is gone, the building still dark
     EXPECT_EQ(Blasts(), 0);
     EXPECT_TRUE(Dark());
