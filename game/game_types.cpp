@@ -36,6 +36,7 @@ void RegisterMovementCamera(Registry& registry);
 void Registerbuilding_glow(Registry& registry);
 void RegisterSkyBox_Change(Registry& registry);
 void RegisterMagicMirror(Registry& registry);
+void RegisterLightCone(Registry& registry);
 
 namespace {
 
@@ -71,6 +72,7 @@ void RegisterAll(Registry& registry) {
     Registerbuilding_glow(registry);
     RegisterSkyBox_Change(registry);
     RegisterMagicMirror(registry);
+    RegisterLightCone(registry);
     registry.AddRunSetup(&MissionDeaths::Subscribe);
 }
 

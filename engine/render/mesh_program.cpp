@@ -121,7 +121,8 @@ void main() {
         vec3 l = to / max(d, 1e-4);
         float cosEdge = uSpotDir[i].w;
         float cone = smoothstep(cosEdge, mix(cosEdge, 1.0, 0.2), dot(-l, uSpotDir[i].xyz));
-        float fall = clamp(1.0 - d / uSpotPos[i].w, 0.0, 1.0);
+        float reach = clamp(d / uSpotPos[i].w, 0.0, 1.0);
+        float fall = 1.0 - reach * reach;
         light += uSpotColor[i] * (cone * fall * max(dot(n, l), 0.0));
     }
     vec3 lit = vColor + vBase * light * uSpotGain;

@@ -5,6 +5,7 @@
 #include "engine/core/game.hpp"
 #include "engine/fx/particle_system.hpp"
 #include "engine/render/camera.hpp"
+#include "engine/render/dynamic_mesh.hpp"
 #include "engine/render/light.hpp"
 #include "engine/render/mesh_renderer.hpp"
 #include "engine/render/render_listener.hpp"
@@ -48,6 +49,7 @@ RenderScene::~RenderScene() {
     for (ParticleSystem* p : particles_) p->renderSlot_.scene = nullptr;
     for (RenderListener* l : listeners_) l->listenerSlot_.scene = nullptr;
     for (Light* l : spots_) l->renderSlot_.scene = nullptr;
+    for (DynamicMesh* m : dynamicMeshes_) m->renderSlot_.scene = nullptr;
 }
 
 RenderListener::~RenderListener() {
@@ -96,6 +98,8 @@ void RenderScene::Leave(Light& light) {
     Remove(lights_, light, &Light::renderSlot_);
     lightRanks_.stale = true;
 }
+void RenderScene::Join(DynamicMesh& mesh) { Add(dynamicMeshes_, mesh, &DynamicMesh::renderSlot_, this); }
+void RenderScene::Leave(DynamicMesh& mesh) { Remove(dynamicMeshes_, mesh, &DynamicMesh::renderSlot_); }
 void RenderScene::Join(RenderListener& listener) {
     Add(listeners_, listener, &RenderListener::listenerSlot_, this);
 }

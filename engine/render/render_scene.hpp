@@ -13,6 +13,7 @@
 namespace ms {
 
 class Camera;
+class DynamicMesh;
 class Game;
 class Light;
 class MeshRenderer;
@@ -51,6 +52,9 @@ public:
     void Leave(SkySettings& sky);
     void Join(ParticleSystem& system);
     void Leave(ParticleSystem& system);
+    void Join(DynamicMesh& mesh);
+    void Leave(DynamicMesh& mesh);
+    const std::vector<DynamicMesh*>& dynamicMeshes() const { return dynamicMeshes_; }
     void Join(RenderListener& listener);
     void Leave(RenderListener& listener);
     const std::vector<RenderListener*>& listeners() const { return listeners_; }
@@ -92,6 +96,7 @@ private:
     std::vector<SkySettings*> skies_;
     std::vector<ParticleSystem*> particles_;
     std::vector<RenderListener*> listeners_;
+    std::vector<DynamicMesh*> dynamicMeshes_;
     std::vector<Light*> spots_;
     std::function<bool(Camera&)> renderNow_;
     Ranks cameraRanks_, lightRanks_, skyRanks_;

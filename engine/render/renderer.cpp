@@ -15,6 +15,7 @@
 #include "engine/render/sky_pass.hpp"
 #include "engine/render/sprite_cache.hpp"
 #include "engine/render/toast_view.hpp"
+#include "engine/render/translucent_pass.hpp"
 #include "engine/render/ui_pass.hpp"
 #include "engine/render/view_state.hpp"
 
@@ -23,9 +24,9 @@ namespace ms {
 struct Renderer::Parts {
     explicit Parts(const RendererOptions& options, std::string& error)
         : font(options.fontFile, fontError), sprites(options.contentDir), meshes(error), sky(error),
-          particles(error), overlay(font, sprites, error) {}
+          particles(error), translucent(error), overlay(font, sprites, error) {}
 
-    bool ok() const { return meshes.ok() && sky.ok() && particles.ok() && overlay.ok(); }
+    bool ok() const { return meshes.ok() && sky.ok() && particles.ok() && translucent.ok() && overlay.ok(); }
 
     std::string fontError;
     bool fontErrorLogged = false;
@@ -34,6 +35,7 @@ struct Renderer::Parts {
     MeshPass meshes;
     SkyPass sky;
     ParticlePass particles;
+    TranslucentPass translucent;
     OverlayBatch overlay;
     ToastView toasts;
     RenderStats stats;
@@ -76,6 +78,7 @@ struct Renderer::Parts {
         glDepthFunc(GL_LESS);
         meshes.Draw(scene, view, lighting, seconds, game.log());
         if (lighting.sky) sky.Draw(view, lighting);
+        translucent.Draw(scene, view);
         particles.Draw(scene, view);
         glDisable(GL_DEPTH_TEST);
         target->CountDraw();
@@ -159,6 +162,7 @@ void Renderer::Render(Game& game, int width, int height) {
         p.meshes.Draw(scene, view, lighting, seconds, game.log());
         // After the models, so the sky is shaded only where nothing covers it.
         if (lighting.sky) p.sky.Draw(view, lighting);
+        p.translucent.Draw(scene, view);
         p.particles.Draw(scene, view);
         glDisable(GL_DEPTH_TEST);
         glDisable(GL_SCISSOR_TEST);
