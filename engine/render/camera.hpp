@@ -46,6 +46,18 @@ public:
     const Mat4& worldToCamera() const { return worldToCamera_; }
     const Mat4& projection() const { return projection_; }
 
+    // A world plane the view is cut at: what lies behind it (against its normal) is not drawn.
+    // The projection must cut there too (a mirror's slanted near plane); this lets the renderer skip what it cuts.
+    void SetClipPlane(Vec3 normal, float distance) {
+        clipNormal_ = normal;
+        clipDistance_ = distance;
+        hasClipPlane_ = true;
+    }
+    void ClearClipPlane() { hasClipPlane_ = false; }
+    bool hasClipPlane() const { return hasClipPlane_; }
+    Vec3 clipPlaneNormal() const { return clipNormal_; }
+    float clipPlaneDistance() const { return clipDistance_; }
+
     // The camera the renderer draws through, or null.
     static Camera* Active(const Game& game);
 
@@ -57,6 +69,9 @@ private:
     RenderSlot renderSlot_;
     bool hasMatrices_ = false;
     Mat4 worldToCamera_, projection_;
+    bool hasClipPlane_ = false;
+    Vec3 clipNormal_;
+    float clipDistance_ = 0;
 };
 
 }  // namespace ms

@@ -28,8 +28,6 @@ constexpr float kFloorFlatness = 0.05f;
 constexpr float kBigOnScreen = 0.3f;
 // Models at least this many pixels across lend their solid blocks to hide others.
 constexpr float kBlockerPixels = 24;
-// How far, in screen pixels, a coarser level may move a model's surface.
-constexpr float kMaxLodErrorPixels = 1.0f;
 
 struct Plane {
     Vec3 n;
@@ -120,6 +118,69 @@ void PutVec4(float* out, Vec3 v) {
     out[1] = v.y;
     out[2] = v.z;
     out[3] = 0;
+}
+
+// Whether a sphere meets a spotlight's cone within its range.
+bool InSpot(const SceneLighting::Spot& spot, Vec3 centre, float radius) {
+    const Vec3 v = centre - spot.position;
+    if (v.SqrLength() > (spot.range + radius) * (spot.range + radius)) return false;
+    const float along = Dot(v, spot.direction);
+    if (along < -radius) return false;
+    const float across = (v - spot.direction * along).Length();
+    const float cosine = std::clamp(spot.cosHalfAngle, 0.0f, 1.0f), sine = std::sqrt(1 - cosine * cosine);
+    // The distance from the centre to the cone's surface, outward positive.
+    return across * cosine - along * sine <= radius;
+}
+
+// The pixels (x, y, width, height, OpenGL's way up) that the spotlights' cones
+// can reach, within the view; false when that is none.
+bool SpotBox(const ViewState& view, const SceneLighting& lighting, int out[4]) {
+    float x0 = 1, y0 = 1, x1 = -1, y1 = -1;  // in normalised device coordinates
+    bool whole = false;
+    for (int i = 0; i < lighting.spotCount && !whole; ++i) {
+        const SceneLighting::Spot& spot = lighting.spots[i];
+        // The apex and the square around the cone's end: the cone lies within them.
+        const float cosine = std::clamp(spot.cosHalfAngle, 0.01f, 1.0f);
+        const float spread = spot.range * std::sqrt(1 - cosine * cosine) / cosine;
+        Vec3 side = Cross(spot.direction, std::fabs(spot.direction.y) < 0.9f ? Vec3::Up() : Vec3::Right()).Normalized();
+        Vec3 lift = Cross(side, spot.direction);
+        const Vec3 end = spot.position + spot.direction * spot.range;
+        const Vec3 corners[5] = {spot.position, end + (side + lift) * spread, end + (side - lift) * spread,
+                                 end - (side + lift) * spread, end - (side - lift) * spread};
+        for (const Vec3& p : corners) {
+            const Mat4& m = view.viewProjection;
+            const float w = m.at(3, 0) * p.x + m.at(3, 1) * p.y + m.at(3, 2) * p.z + m.at(3, 3);
+            if (w <= 1e-3f) {
+                whole = true;  // reaches behind the eye
+                break;
+            }
+            const float x = (m.at(0, 0) * p.x + m.at(0, 1) * p.y + m.at(0, 2) * p.z + m.at(0, 3)) / w;
+            const float y = (m.at(1, 0) * p.x + m.at(1, 1) * p.y + m.at(1, 2) * p.z + m.at(1, 3)) / w;
+            x0 = std::min(x0, x);
+            y0 = std::min(y0, y);
+            x1 = std::max(x1, x);
+            y1 = std::max(y1, y);
+        }
+    }
+    if (whole) {
+        x0 = y0 = -1;
+        x1 = y1 = 1;
+    }
+    x0 = std::max(x0, -1.0f);
+    y0 = std::max(y0, -1.0f);
+    x1 = std::min(x1, 1.0f);
+    y1 = std::min(y1, 1.0f);
+    if (x0 >= x1 || y0 >= y1) return false;
+    const float w = static_cast<float>(view.width), h = static_cast<float>(view.height);
+    const int left = view.x + static_cast<int>(std::floor((x0 + 1) * 0.5f * w));
+    const int bottom = view.y + static_cast<int>(std::floor((y0 + 1) * 0.5f * h));
+    const int right = view.x + static_cast<int>(std::ceil((x1 + 1) * 0.5f * w));
+    const int top = view.y + static_cast<int>(std::ceil((y1 + 1) * 0.5f * h));
+    out[0] = left;
+    out[1] = bottom;
+    out[2] = std::max(right - left, 0);
+    out[3] = std::max(top - bottom, 0);
+    return out[2] > 0 && out[3] > 0;
 }
 
 // The world matrix of a transform, composed from the root down.
@@ -249,7 +310,14 @@ void MeshPass::Draw(RenderScene& scene, const ViewState& view, const SceneLighti
             const Shading shading = ShadingOf(world, lighting.towardLight);
             const float radius = mesh.boundsRadius * shading.scale;
             if (!SphereVisible(planes, centre, radius)) continue;
+            const float aboveCut = view.clipped ? Dot(view.clipNormal, centre) + view.clipDistance : radius;
+            if (aboveCut < -radius) continue;
+            // A view drawn small (a mirror's texture) leaves out what would take less than a pixel or two.
+            if (view.minPixels > 0 &&
+                2 * radius * pixelsAtUnitDepth < view.minPixels * std::max(Dot(centre - view.eye, view.forward), 1e-3f))
+                continue;
             Candidate& c = candidates_.emplace_back();
+            c.wholeSide = aboveCut >= radius;
             c.mesh = &mesh;
             c.material = model.material;
             c.mirrored = shading.mirrored;
@@ -261,8 +329,7 @@ void MeshPass::Draw(RenderScene& scene, const ViewState& view, const SceneLighti
             c.depth = Dot(centre - view.eye, view.forward) - radius;
             c.fogged = lighting.fog && c.depth + 2 * radius > lighting.fogStart;
             if (spotsOn)
-                for (int i = 0; i < lighting.spotCount && !c.spots; ++i)
-                    c.spots = Distance(centre, lighting.spots[i].position) < radius + lighting.spots[i].range;
+                for (int i = 0; i < lighting.spotCount && !c.spots; ++i) c.spots = InSpot(lighting.spots[i], centre, radius);
             if (c.material == Material::Mirror) {
                 const RenderTexture* reflection = renderer.reflectionTexture.get();
                 c.texture = reflection ? reflection->texture() : 0;
@@ -284,7 +351,7 @@ void MeshPass::Draw(RenderScene& scene, const ViewState& view, const SceneLighti
     auto pixelsAcross = [&](float radius, float depth) { return 2 * radius * pixelsAtUnitDepth / std::max(depth, 1e-3f); };
     blocks_.Begin(view.viewProjection, view.aspect);
     for (const Candidate& c : candidates_)
-        if (view.occlusion && !c.mesh->blockers.empty() && pixelsAcross(c.radius, c.depth + c.radius) > kBlockerPixels)
+        if (c.wholeSide && !c.mesh->blockers.empty() && pixelsAcross(c.radius, c.depth + c.radius) > kBlockerPixels)
             for (const SolidBox& box : c.mesh->blockers) blocks_.AddBox(c.clip, box);
 
     for (const Candidate& c : candidates_) {
@@ -292,7 +359,7 @@ void MeshPass::Draw(RenderScene& scene, const ViewState& view, const SceneLighti
             ++lastHidden_;
             continue;
         }
-        const float maxError = c.depth > 0 ? kMaxLodErrorPixels * c.depth / (pixelsAtUnitDepth * c.scale) : 0;
+        const float maxError = c.depth > 0 ? view.lodErrorPixels * c.depth / (pixelsAtUnitDepth * c.scale) : 0;
         const DrawState state{&c.mesh->LevelFor(maxError), c.material, c.mirrored, c.general, c.fogged, c.spots,
                               c.texture};
         // Mirrors each show their own texture: never batched.
@@ -320,17 +387,22 @@ void MeshPass::Draw(RenderScene& scene, const ViewState& view, const SceneLighti
     const void* current = nullptr;
     Mat4 inverseViewProjection;
     if (spotsOn) inverseViewProjection = Inverse(view.viewProjection);
-    for (const Run& run : runs_) {
+    // Spotted models are drawn plain first, then again with their spotlights
+    // only inside the spotlights' box on the screen: the per-pixel light is the
+    // costly part, and most of a big floor lies outside every cone.
+    auto drawRun = [&](const Run& run, bool withSpots) {
         const DrawState& g = run.state;
         if (g.material == Material::Mirror) {
-            if ((g.texture != 0 && g.texture == view.targetTexture) || !ReadyMirrorProgram(log)) continue;
+            if ((g.texture != 0 && g.texture == view.targetTexture) || !ReadyMirrorProgram(log)) return;
             if (current != mirror_.get()) {
                 mirror_->Use(view);
                 current = mirror_.get();
             }
             mirror_->SetTexture(g.texture);
         } else {
-            const MeshProgram& program = ProgramFor(g);
+            DrawState programState = g;
+            programState.spots = withSpots;
+            const MeshProgram& program = ProgramFor(programState);
             if (current != &program) {
                 program.Use(lighting, view.eye);
                 if (program.spots()) program.SetInverseViewProjection(inverseViewProjection.m.data());
@@ -362,9 +434,27 @@ void MeshPass::Draw(RenderScene& scene, const ViewState& view, const SceneLighti
         glFrontFace(g.mirrored != view.reverseWinding ? GL_CCW : GL_CW);
         glDrawElementsInstanced(GL_TRIANGLES, g.mesh->indexCount, GL_UNSIGNED_INT, nullptr,
                                 static_cast<GLsizei>(run.count));
+        if (withSpots) return;
         lastInstances_ += static_cast<int>(run.count);
         ++lastDraws_;
         lastTriangles_ += g.mesh->indexCount / 3 * static_cast<int>(run.count);
+    };
+    bool anySpotted = false;
+    for (const Run& run : runs_) {
+        drawRun(run, false);
+        anySpotted = anySpotted || run.state.spots;
+    }
+    if (anySpotted) {
+        int box[4];
+        if (SpotBox(view, lighting, box)) {
+            glEnable(GL_SCISSOR_TEST);
+            glScissor(box[0], box[1], box[2], box[3]);
+            glDepthFunc(GL_LEQUAL);
+            for (const Run& run : runs_)
+                if (run.state.spots) drawRun(run, true);
+            glDepthFunc(GL_LESS);
+            glScissor(view.x, view.y, view.width, view.height);
+        }
     }
     glBindVertexArray(0);
     glDisable(GL_CULL_FACE);

@@ -18,6 +18,7 @@ namespace {
 // flashing colour in place of the model's, lit). Fog goes by the depth along
 // the view, which is the clip w and interpolates exactly across a face.
 constexpr std::string_view kHeader = R"(#version 300 es
+invariant gl_Position;  // the spotlights' second drawing of a model lands on its first
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec3 aColor;

@@ -67,6 +67,9 @@ struct Renderer::Parts {
         }
         ViewState view = MakeView(camera, target->width, target->height);
         view.targetTexture = target->texture();
+        // Seen in a mirror, small and slightly blurred: coarser models, and none of the tiny ones.
+        view.minPixels = 4;
+        view.lodErrorPixels = 3;
         const SceneLighting lighting = GatherLighting(scene, game, &view.eye);
         const Vec3 bg = lighting.sky ? SkyPass::HorizonColor(lighting) : camera.backgroundColor;
         glViewport(0, 0, target->width, target->height);
@@ -82,6 +85,8 @@ struct Renderer::Parts {
         particles.Draw(scene, view);
         glDisable(GL_DEPTH_TEST);
         target->CountDraw();
+        // Sent on now, so software rendering fills the texture while the frame's own drawing is prepared.
+        glFlush();
         return true;
     }
     std::vector<RenderListener*> announced;

@@ -23,8 +23,12 @@ ViewState MakeView(const Camera& camera, int screenWidth, int screenHeight) {
     v.aspect = static_cast<float>(v.width) / static_cast<float>(v.height);
     v.viewProjection = ProjectionMatrix(camera, v.aspect) * ViewMatrix(camera);
     v.reverseWinding = camera.reverseWinding;
+    if (camera.hasClipPlane()) {
+        v.clipped = true;
+        v.clipNormal = camera.clipPlaneNormal();
+        v.clipDistance = camera.clipPlaneDistance();
+    }
     if (camera.hasMatrices()) {
-        v.occlusion = false;
         // The eye and its axes as the set view matrix has them: its rows are right, up and back.
         const Mat4& m = camera.worldToCamera();
         v.right = {m.at(0, 0), m.at(0, 1), m.at(0, 2)};

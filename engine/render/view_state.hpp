@@ -19,9 +19,14 @@ struct ViewState {
     int x = 0, y = 0, width = 1, height = 1;
     bool reverseWinding = false;  // a mirror image: front faces wind the other way
     unsigned targetTexture = 0;   // drawn into this texture: a mirror showing it is left out
-    // Set matrices may cut the view at a slanted near plane, which the
-    // occlusion of far models by near solid ones does not know: none is hidden.
-    bool occlusion = true;
+    // A plane the view is cut at (a mirror's): only what lies on the side its
+    // normal points to is drawn (dot(clipNormal, x) + clipDistance >= 0), and
+    // only models wholly on that side hide others.
+    float minPixels = 0;  // models smaller on screen than this many pixels are left out
+    float lodErrorPixels = 1;  // how far a coarser level of detail may move a model's surface on screen
+    bool clipped = false;
+    Vec3 clipNormal;
+    float clipDistance = 0;
 };
 
 ViewState MakeView(const Camera& camera, int screenWidth, int screenHeight);
