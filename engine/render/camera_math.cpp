@@ -67,6 +67,19 @@ Mat4 ProjectionMatrix(const Camera& camera, float aspect) {
     return camera.hasMatrices() ? camera.projection() : PerspectiveMatrix(camera, aspect);
 }
 
+bool SphereInView(const Mat4& m, Vec3 centre, float radius) {
+    for (int i = 0; i < 6; ++i) {
+        const int row = i / 2;
+        const float sign = (i % 2 == 0) ? 1.0f : -1.0f;
+        Vec3 n{m.at(3, 0) + sign * m.at(row, 0), m.at(3, 1) + sign * m.at(row, 1), m.at(3, 2) + sign * m.at(row, 2)};
+        float d = m.at(3, 3) + sign * m.at(row, 3);
+        const float length = n.Length();
+        if (length <= 0) continue;
+        if ((Dot(n, centre) + d) / length < -radius) return false;
+    }
+    return true;
+}
+
 Mat4 Inverse(const Mat4& matrix) {
     // Gauss-Jordan elimination with partial pivoting, in double for the projection's wide range.
     double a[4][8];

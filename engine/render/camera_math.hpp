@@ -18,6 +18,8 @@ Mat4 ProjectionMatrix(const Camera& camera, float aspect);
 // The view of a camera placed by its transform, and its perspective, ignoring matrices set on it.
 Mat4 TransformViewMatrix(const Camera& camera);
 Mat4 PerspectiveMatrix(const Camera& camera, float aspect);
+// Whether any of a sphere lies inside the view volume of a view-projection matrix.
+bool SphereInView(const Mat4& viewProjection, Vec3 centre, float radius);
 // The inverse of a matrix; the identity for one that has none.
 Mat4 Inverse(const Mat4& m);
 // The mirror image through the plane n.x + d = 0 (n of unit length).

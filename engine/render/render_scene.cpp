@@ -73,6 +73,11 @@ void RenderScene::Leave(MeshRenderer& renderer) {
     slot.scene = nullptr;
 }
 
+const RenderScene::Model* RenderScene::ModelOf(const MeshRenderer& renderer) const {
+    const RenderSlot& slot = renderer.renderSlot_;
+    return slot.scene == this && slot.index < models_.size() ? &models_[slot.index] : nullptr;
+}
+
 void RenderScene::Join(Camera& camera) {
     Add(cameras_, camera, &Camera::renderSlot_, this);
     cameraRanks_.stale = true;

@@ -72,6 +72,8 @@ public:
 
     // In no particular order.
     std::vector<Model>& models() { return models_; }
+    // The drawn model of a renderer taking part, or null.
+    const Model* ModelOf(const MeshRenderer& renderer) const;
     const std::vector<ParticleSystem*>& particleSystems() const { return particles_; }
     const std::vector<Camera*>& cameras() const { return cameras_; }
 

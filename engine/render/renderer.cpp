@@ -2,8 +2,14 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/game.hpp"
+#include "engine/core/transform.hpp"
 #include "engine/render/camera.hpp"
+#include "engine/render/camera_math.hpp"
+#include "engine/render/mesh_cache.hpp"
 #include "engine/render/font_atlas.hpp"
 #include "engine/render/mesh_pass.hpp"
 #include "engine/render/overlay_batch.hpp"
@@ -44,11 +50,22 @@ struct Renderer::Parts {
     // Tells the listeners whose renderers are on that `camera` is about to draw.
     void AnnounceDraw(RenderScene& scene, Camera& camera, float aspect) {
         scene.viewAspect = aspect;
+        const Mat4 viewProjection = ProjectionMatrix(camera, aspect) * ViewMatrix(camera);
         // A listener may join or leave while it is told: walk a copy.
         announced.assign(scene.listeners().begin(), scene.listeners().end());
         for (RenderListener* listener : announced) {
             const MeshRenderer* renderer = listener->ListenedRenderer();
-            if (renderer && renderer->isActiveAndEnabled()) listener->OnWillRenderObject(camera);
+            if (!renderer || !renderer->isActiveAndEnabled()) continue;
+            // Out of the camera's view it will not be drawn (known once the mesh pass has looked its model up).
+            const RenderScene::Model* model = scene.ModelOf(*renderer);
+            if (model && model->mesh) {
+                const Transform& t = renderer->transform();
+                const Vec3 scale = t.lossyScale();
+                const float largest = std::max({std::fabs(scale.x), std::fabs(scale.y), std::fabs(scale.z)});
+                const Vec3 centre = t.TransformPoint(model->mesh->boundsCentre);
+                if (!SphereInView(viewProjection, centre, model->mesh->boundsRadius * largest)) continue;
+            }
+            listener->OnWillRenderObject(camera);
         }
     }
 

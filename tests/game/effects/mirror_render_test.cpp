@@ -83,15 +83,33 @@ TEST_F(MirrorRender, KeepsOneReflectionCameraPerViewerAndRemakesItsTextureWhenRe
     EXPECT_EQ(game_.FindObjectOfType<Camera>()->targetTexture, nullptr);  // the screen's cameras draw to the screen
 }
 
+TEST_F(MirrorRender, AMirrorOutOfViewDrawsNoReflection) {
+    AddCamera();
+    MagicMirror& behind = AddMirror({0, 0, -8}, {90, 0, 0}, "Behind");
+    Draw();  // the first frame draws it once: its model's size is known only after it
+    const int first = behind.m_ReflectionTexture ? behind.m_ReflectionTexture->drawCount() : 0;
+    Draw();
+    Draw();
+    EXPECT_EQ(behind.m_ReflectionTexture ? behind.m_ReflectionTexture->drawCount() : 0, first);
+    behind.transform().localPosition = {0, 0, 8};
+    behind.transform().localRotation = Quat::Euler(-90, 0, 0);
+    Draw();
+    ASSERT_NE(behind.m_ReflectionTexture, nullptr);
+    EXPECT_EQ(behind.m_ReflectionTexture->drawCount(), first + 1);
+}
+
 TEST_F(MirrorRender, AMirrorInsideAnotherMirrorsReflectionIsNotDrawnAgain) {
     AddCamera();
     MagicMirror& front = AddMirror({0, 0, 8}, {-90, 0, 0}, "Front");
-    MagicMirror& back = AddMirror({0, 0, -8}, {90, 0, 0}, "Back");  // the two face each other
+    // Behind the camera, facing the front one: seen only in the front one's reflection.
+    MagicMirror& back = AddMirror({0, 0, -8}, {90, 0, 0}, "Back");
+    Draw();
     Draw();
     ASSERT_NE(front.m_ReflectionTexture, nullptr);
-    ASSERT_NE(back.m_ReflectionTexture, nullptr);
-    EXPECT_EQ(front.m_ReflectionTexture->drawCount(), 1);
-    EXPECT_EQ(back.m_ReflectionTexture->drawCount(), 1);
+    EXPECT_EQ(front.m_ReflectionTexture->drawCount(), 2);
+    // Drawn at most once, in the first frame before its size was known; never from inside the front one's reflection.
+    EXPECT_LE(back.m_ReflectionTexture ? back.m_ReflectionTexture->drawCount() : 0, 1);
+    EXPECT_EQ(back.reflectionCameraCount(), back.m_ReflectionTexture ? 1 : 0);
     EXPECT_FALSE(game_.Shared<MagicMirrorShared>().s_InsideRendering);
 }
 
