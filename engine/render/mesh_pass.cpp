@@ -317,7 +317,6 @@ void MeshPass::Draw(RenderScene& scene, const ViewState& view, const SceneLighti
                 2 * radius * pixelsAtUnitDepth < view.minPixels * std::max(Dot(centre - view.eye, view.forward), 1e-3f))
                 continue;
             Candidate& c = candidates_.emplace_back();
-            c.wholeSide = aboveCut >= radius;
             c.mesh = &mesh;
             c.material = model.material;
             c.mirrored = shading.mirrored;
@@ -351,7 +350,7 @@ void MeshPass::Draw(RenderScene& scene, const ViewState& view, const SceneLighti
     auto pixelsAcross = [&](float radius, float depth) { return 2 * radius * pixelsAtUnitDepth / std::max(depth, 1e-3f); };
     blocks_.Begin(view.viewProjection, view.aspect);
     for (const Candidate& c : candidates_)
-        if (c.wholeSide && !c.mesh->blockers.empty() && pixelsAcross(c.radius, c.depth + c.radius) > kBlockerPixels)
+        if (!view.clipped && !c.mesh->blockers.empty() && pixelsAcross(c.radius, c.depth + c.radius) > kBlockerPixels)
             for (const SolidBox& box : c.mesh->blockers) blocks_.AddBox(c.clip, box);
 
     for (const Candidate& c : candidates_) {

@@ -77,7 +77,6 @@ private:
         const GpuMesh* mesh = nullptr;
         Material material = Material::Lit;
         bool mirrored = false, general = false, fogged = false, spots = false;
-        bool wholeSide = true;  // wholly on the drawn side of the view's cut, if it has one
         unsigned texture = 0;
         Vec3 centre;
         float radius = 0, depth = 0, scale = 1;

@@ -20,8 +20,9 @@ struct ViewState {
     bool reverseWinding = false;  // a mirror image: front faces wind the other way
     unsigned targetTexture = 0;   // drawn into this texture: a mirror showing it is left out
     // A plane the view is cut at (a mirror's): only what lies on the side its
-    // normal points to is drawn (dot(clipNormal, x) + clipDistance >= 0), and
-    // only models wholly on that side hide others.
+    // normal points to is drawn (dot(clipNormal, x) + clipDistance >= 0). The
+    // slanted near plane bends the depths the occlusion of far models by near
+    // solid ones works with: in such a view none is hidden.
     float minPixels = 0;  // models smaller on screen than this many pixels are left out
     float lodErrorPixels = 1;  // how far a coarser level of detail may move a model's surface on screen
     bool clipped = false;

@@ -15,6 +15,7 @@ from forms import PATHS as FORM_PATHS, bikes, form_controller, forms, robot_muzz
 from levels import LEVELS, cutscene, level  # noqa: E402
 from mission_ui import (ROBOTS, counter_canvas, cutscene_canvas, end_texts, failure_canvas, hud,  # noqa: E402
                         instruction_panel, mobile_input, pause_panel, revive_panel, touch_control, victory_canvas)
+from presentation import mission_showpieces  # noqa: E402
 from scene_file import out_folder, write_scene  # noqa: E402
 from scene_kit import comp, obj  # noqa: E402
 
@@ -82,7 +83,7 @@ def scene():
             obj("Music", components=[comp("AudioSource", clip="music", loop=True, playOnAwake=True, volume=0.5)])]),
         hud(), counter_canvas(), mobile_input(), touch_control(), pause_panel(), instruction_panel(),
         cutscene_canvas(), victory_canvas(), failure_canvas(), revive_panel(),
-    ] + end_texts()
+    ] + end_texts() + mission_showpieces()
     for o in objects:
         if o["name"] == "Interstitial":
             o["components"].append(vantor_component())
