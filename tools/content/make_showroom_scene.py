@@ -1,9 +1,15 @@
 #!/usr/bin/env python3
-"""Writes content/scenes/Showroom.json: a robot shown off on a street corner
+"""Writes content/scenes/Showroom.json and Effects_Check.json.
+
+Showroom: a robot shown off on a street corner
 at night or day (the sky is picked at random), followed from behind by the
 damped showcase camera (scroll to zoom, arrow keys to pan; its bumper keeps
 it out of the wall behind), facing a standing mirror that shows its front,
 under two street lamps, with a tower that flashes dark when hit.
+
+Effects_Check: the same pieces held still under a fixed dusk sky, for
+comparing pictures of the native and browser builds: a mirror showing two
+blocks behind the camera, a lamp's cone cut by a crate, a building shown dark.
 """
 import os
 import sys
@@ -38,9 +44,32 @@ def scene():
     ]}
 
 
+def check_scene():
+    return {"objects": [
+        obj("Sun", rotation=[40, -30, 0], components=[
+            comp("Light", intensity=0.9),
+            comp("SkySettings", skyTop=[0.25, 0.2, 0.45], skyHorizon=[0.95, 0.55, 0.3], ambient=[0.4, 0.32, 0.32],
+                 fog=False)]),
+        obj("Ground", static=True, position=[0, -0.5, 0], scale=[80, 1, 80], components=[
+            comp("MeshRenderer", model="cube", color=[0.33, 0.34, 0.36]), comp("BoxCollider", size=[1, 1, 1])]),
+        obj("Camera", position=[0, 3, -6], rotation=[12, 0, 0], components=[comp("Camera", fieldOfView=60)]),
+        obj("RedBlock", position=[1.2, 1, -10], components=[
+            comp("MeshRenderer", model="cube", material="unlit", color=[0.9, 0.1, 0.1])], scale=[1.5, 2, 1.5]),
+        obj("BlueBlock", position=[-1.2, 1, -10], components=[
+            comp("MeshRenderer", model="cube", material="unlit", color=[0.1, 0.2, 0.9])], scale=[1.5, 2, 1.5]),
+        standing_mirror("Mirror", [0, 0.8, 6], yaw=0, size=(3.0, 2.4)),
+        street_lamp("Lamp", [-4, 0, 3], rotation=[0, 90, 0]),
+        obj("Crate", static=True, position=[-2.9, 0.6, 3], scale=[1.2, 1.2, 1.2], components=[
+            comp("MeshRenderer", model="cube", color=[0.7, 0.5, 0.3]), comp("BoxCollider", size=[1, 1, 1])]),
+        obj("DarkBuilding", static=True, position=[9, 0, 20], rotation=[0, -30, 0], components=[
+            comp("MeshRenderer", model="building_1", material="black")]),
+    ]}
+
+
 def main():
     out = out_folder(__doc__)
     print("wrote", write_scene(scene(), out, "Showroom"))
+    print("wrote", write_scene(check_scene(), out, "Effects_Check"))
 
 
 if __name__ == "__main__":
