@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <deque>
+#include <vector>
 
 #include "engine/core/game.hpp"
 #include "engine/core/transform.hpp"
@@ -51,9 +53,13 @@ struct Renderer::Parts {
     void AnnounceDraw(RenderScene& scene, Camera& camera, float aspect) {
         scene.viewAspect = aspect;
         const Mat4 viewProjection = ProjectionMatrix(camera, aspect) * ViewMatrix(camera);
-        // A listener may join or leave while it is told: walk a copy.
-        announced.assign(scene.listeners().begin(), scene.listeners().end());
-        for (RenderListener* listener : announced) {
+        // A listener may join or leave while it is told: walk a copy, one per depth of
+        // views drawn from inside others (a mirror seen in a mirror's reflection).
+        if (announced.size() <= announceDepth) announced.emplace_back();
+        std::vector<RenderListener*>& told = announced[announceDepth];
+        told.assign(scene.listeners().begin(), scene.listeners().end());
+        ++announceDepth;
+        for (RenderListener* listener : told) {
             const MeshRenderer* renderer = listener->ListenedRenderer();
             if (!renderer || !renderer->isActiveAndEnabled()) continue;
             // Out of the camera's view it will not be drawn (known once the mesh pass has looked its model up).
@@ -67,6 +73,7 @@ struct Renderer::Parts {
             }
             listener->OnWillRenderObject(camera);
         }
+        --announceDepth;
     }
 
     // The scene through a camera into its target texture: models, sky and particles.
@@ -106,7 +113,8 @@ struct Renderer::Parts {
         glFlush();
         return true;
     }
-    std::vector<RenderListener*> announced;
+    std::deque<std::vector<RenderListener*>> announced;  // a deque: growing it keeps the outer lists in place
+    std::size_t announceDepth = 0;
 };
 
 Renderer::Renderer(std::unique_ptr<Parts> parts) : parts_(std::move(parts)) {}
