@@ -101,6 +101,7 @@ void MagicMirror::OnWillRenderObject(Camera& camera) {
     const float aspect = scene.viewAspect > 0 ? scene.viewAspect : 1;
     const Mat4 projection = ObliqueProjection(ProjectionMatrix(camera, aspect), planeNormal, -Dot(onPlane, planeNormal));
     reflection.SetMatrices(worldToCamera, projection);
+    reflection.SetClipPlane(normal, -Dot(normal, pos + normal * m_ClipPlaneOffset));
 
     reflection.targetTexture = m_ReflectionTexture;
     reflection.reverseWinding = true;
