@@ -1,7 +1,8 @@
 // Frame time of the renderer offscreen at 1280x720 (Mesa's llvmpipe here):
 // 2,000 models in view, the game's own mission scene in play (level 1, after
 // the cutscene), and a mission-sized scene of 300 mixed models around
-// the camera with sky, fog, particles and a heads-up display. Each frame is
+// the camera with sky, fog, particles and a heads-up display, alone and with
+// a mirror and two light cones (parts 15 beside 7). Each frame is
 // timed to the end of its drawing; the median is reported as median_ms, with
 // the models drawn (instances), those skipped behind buildings (hidden) and
 // the triangles they took at their level of detail; cpu_ms is the mean CPU
@@ -29,6 +30,8 @@
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
+#include "game/effects/LightCone.hpp"
+#include "game/effects/MagicMirror.hpp"
 
 namespace ms {
 namespace {
@@ -146,7 +149,28 @@ void BM_Render2000Models(benchmark::State& state) {
 BENCHMARK(BM_Render2000Models)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 // Parts of the mission scene, as a mask in the benchmark's argument.
-enum Parts { kModels = 1, kHud = 2, kParticles = 4, kAll = 7 };
+enum Parts { kModels = 1, kHud = 2, kParticles = 4, kAll = 7, kEffects = 8 };
+
+// A mirror ahead of the camera and two light cones shining down on the ground.
+void Effects(Game& game) {
+    GameObject& mirror = game.CreateObject("Mirror");
+    mirror.transform().localPosition = {0, 3, 15};
+    mirror.transform().localRotation = Quat::Euler(-90, 0, 0);
+    mirror.transform().localScale = {0.6f, 1, 0.4f};
+    auto& surface = mirror.AddComponent<MeshRenderer>();
+    surface.model = "plane";
+    surface.material = "mirror";
+    mirror.AddComponent<MagicMirror>();
+    for (float side : {-1.0f, 1.0f}) {
+        GameObject& lamp = game.CreateObject("Lamp");
+        lamp.transform().localPosition = {side * 7, 6, 4};
+        lamp.transform().localRotation = Quat::Euler(70, -side * 20, 0);
+        auto& cone = lamp.AddComponent<LightCone>();
+        cone.dist = 12;
+        cone.width = cone.height = 3;
+        cone._color = {1, 0.9f, 0.6f, 0.3f};
+    }
+}
 
 void BM_RenderMissionScene(benchmark::State& state) {
     Bench b = Start(state);
@@ -173,11 +197,13 @@ void BM_RenderMissionScene(benchmark::State& state) {
         p.rate = 60;
     }
     if (parts & kHud) Hud(*b.game, 3);
+    if (parts & kEffects) Effects(*b.game);
     TimeFrames(state, b);
 }
 BENCHMARK(BM_RenderMissionScene)
     ->ArgName("parts")
     ->Arg(kAll)
+    ->Arg(kAll | kEffects)
     ->Arg(kModels)
     ->Arg(kHud)
     ->Arg(kParticles)

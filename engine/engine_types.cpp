@@ -12,6 +12,7 @@ void RegisterRigidbody(Registry& registry);
 void RegisterCamera(Registry& registry);
 void RegisterMeshRenderer(Registry& registry);
 void RegisterLight(Registry& registry);
+void RegisterDynamicMesh(Registry& registry);
 void RegisterSkySettings(Registry& registry);
 void RegisterAnimTypes(Registry& registry);
 void RegisterAudioTypes(Registry& registry);
@@ -39,6 +40,7 @@ void RegisterAll(Registry& registry) {
     RegisterCamera(registry);
     RegisterMeshRenderer(registry);
     RegisterLight(registry);
+    RegisterDynamicMesh(registry);
     RegisterSkySettings(registry);
     RegisterAnimTypes(registry);
     RegisterAudioTypes(registry);

@@ -168,6 +168,14 @@ void RegisterMenuPanel(Registry& registry);
 void RegisterMusicSetting(Registry& registry);
 void RegisterProfile_Picture(Registry& registry);
 void RegisterProfileImageScript(Registry& registry);
+void RegisterDetectionTrigger(Registry& registry);
+void RegisterShowcaseModel(Registry& registry);
+void RegisterSmoothCameraAdvanced(Registry& registry);
+void RegisterMovementCamera(Registry& registry);
+void Registerbuilding_glow(Registry& registry);
+void RegisterSkyBox_Change(Registry& registry);
+void RegisterMagicMirror(Registry& registry);
+void RegisterLightCone(Registry& registry);
 
 namespace {
 
@@ -335,6 +343,14 @@ void RegisterAll(Registry& registry) {
     RegisterMusicSetting(registry);
     RegisterProfile_Picture(registry);
     RegisterProfileImageScript(registry);
+    RegisterDetectionTrigger(registry);
+    RegisterShowcaseModel(registry);
+    RegisterSmoothCameraAdvanced(registry);
+    RegisterMovementCamera(registry);
+    Registerbuilding_glow(registry);
+    RegisterSkyBox_Change(registry);
+    RegisterMagicMirror(registry);
+    RegisterLightCone(registry);
     registry.AddRunSetup(&MissionDeaths::Subscribe);
 }
 

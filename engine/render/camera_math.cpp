@@ -60,6 +60,81 @@ Mat4 Mat4::TRS(Vec3 position, Quat rotation, Vec3 scale) {
 
 // The world looks along +Z; OpenGL's eye space looks along -Z, hence the flipped third row.
 Mat4 ViewMatrix(const Camera& camera) {
+    return camera.hasMatrices() ? camera.worldToCamera() : TransformViewMatrix(camera);
+}
+
+Mat4 ProjectionMatrix(const Camera& camera, float aspect) {
+    return camera.hasMatrices() ? camera.projection() : PerspectiveMatrix(camera, aspect);
+}
+
+bool SphereInView(const Mat4& m, Vec3 centre, float radius) {
+    for (int i = 0; i < 6; ++i) {
+        const int row = i / 2;
+        const float sign = (i % 2 == 0) ? 1.0f : -1.0f;
+        Vec3 n{m.at(3, 0) + sign * m.at(row, 0), m.at(3, 1) + sign * m.at(row, 1), m.at(3, 2) + sign * m.at(row, 2)};
+        float d = m.at(3, 3) + sign * m.at(row, 3);
+        const float length = n.Length();
+        if (length <= 0) continue;
+        if ((Dot(n, centre) + d) / length < -radius) return false;
+    }
+    return true;
+}
+
+Mat4 Inverse(const Mat4& matrix) {
+    // Gauss-Jordan elimination with partial pivoting, in double for the projection's wide range.
+    double a[4][8];
+    for (int r = 0; r < 4; ++r)
+        for (int c = 0; c < 4; ++c) {
+            a[r][c] = matrix.at(r, c);
+            a[r][c + 4] = r == c ? 1 : 0;
+        }
+    for (int col = 0; col < 4; ++col) {
+        int pivot = col;
+        for (int r = col + 1; r < 4; ++r)
+            if (std::fabs(a[r][col]) > std::fabs(a[pivot][col])) pivot = r;
+        if (std::fabs(a[pivot][col]) < 1e-20) return Mat4{};
+        if (pivot != col)
+            for (int c = 0; c < 8; ++c) std::swap(a[pivot][c], a[col][c]);
+        const double scale = 1 / a[col][col];
+        for (int c = 0; c < 8; ++c) a[col][c] *= scale;
+        for (int r = 0; r < 4; ++r) {
+            if (r == col || a[r][col] == 0) continue;
+            const double factor = a[r][col];
+            for (int c = 0; c < 8; ++c) a[r][c] -= factor * a[col][c];
+        }
+    }
+    Mat4 out;
+    for (int r = 0; r < 4; ++r)
+        for (int c = 0; c < 4; ++c) out.at(r, c) = static_cast<float>(a[r][c + 4]);
+    return out;
+}
+
+Mat4 ReflectionMatrix(Vec3 n, float d) {
+    Mat4 r;
+    const float v[3] = {n.x, n.y, n.z};
+    for (int row = 0; row < 3; ++row) {
+        for (int col = 0; col < 3; ++col) r.at(row, col) = (row == col ? 1.0f : 0.0f) - 2 * v[row] * v[col];
+        r.at(row, 3) = -2 * d * v[row];
+    }
+    return r;
+}
+
+Mat4 ObliqueProjection(const Mat4& projection, Vec3 n, float d) {
+    const float plane[4] = {n.x, n.y, n.z, d};
+    auto sign = [](float a) { return a > 0 ? 1.0f : a < 0 ? -1.0f : 0.0f; };
+    // The far corner of the view volume opposite the plane, in eye space (a perspective projection's inverse).
+    const float q[4] = {(sign(plane[0]) + projection.at(0, 2)) / projection.at(0, 0),
+                        (sign(plane[1]) + projection.at(1, 2)) / projection.at(1, 1), -1.0f,
+                        (1.0f + projection.at(2, 2)) / projection.at(2, 3)};
+    const float dot = plane[0] * q[0] + plane[1] * q[1] + plane[2] * q[2] + plane[3] * q[3];
+    Mat4 r = projection;
+    if (std::fabs(dot) < 1e-12f) return r;
+    const float scale = 2.0f / dot;
+    for (int col = 0; col < 4; ++col) r.at(2, col) = plane[col] * scale - r.at(3, col);
+    return r;
+}
+
+Mat4 TransformViewMatrix(const Camera& camera) {
     const Transform& t = camera.gameObject().transform();
     Quat inverse = t.rotation().Normalized().Inverse();
     Vec3 eye = t.position();
@@ -77,7 +152,7 @@ Mat4 ViewMatrix(const Camera& camera) {
     return r;
 }
 
-Mat4 ProjectionMatrix(const Camera& camera, float aspect) {
+Mat4 PerspectiveMatrix(const Camera& camera, float aspect) {
     float n = std::max(camera.nearClip, 1e-4f);
     float f = std::max(camera.farClip, n * 1.001f);
     float fov = std::clamp(camera.fieldOfView, 1.0f, 179.0f) * kDegToRad;

@@ -12,6 +12,7 @@
 #include "engine/render/camera_math.hpp"
 #include "engine/render/mesh_renderer.hpp"
 #include "engine/render/render_scene.hpp"
+#include "engine/render/render_texture.hpp"
 #include "engine/render/view_state.hpp"
 
 namespace ms {
@@ -27,8 +28,6 @@ constexpr float kFloorFlatness = 0.05f;
 constexpr float kBigOnScreen = 0.3f;
 // Models at least this many pixels across lend their solid blocks to hide others.
 constexpr float kBlockerPixels = 24;
-// How far, in screen pixels, a coarser level may move a model's surface.
-constexpr float kMaxLodErrorPixels = 1.0f;
 
 struct Plane {
     Vec3 n;
@@ -121,6 +120,69 @@ void PutVec4(float* out, Vec3 v) {
     out[3] = 0;
 }
 
+// Whether a sphere meets a spotlight's cone within its range.
+bool InSpot(const SceneLighting::Spot& spot, Vec3 centre, float radius) {
+    const Vec3 v = centre - spot.position;
+    if (v.SqrLength() > (spot.range + radius) * (spot.range + radius)) return false;
+    const float along = Dot(v, spot.direction);
+    if (along < -radius) return false;
+    const float across = (v - spot.direction * along).Length();
+    const float cosine = std::clamp(spot.cosHalfAngle, 0.0f, 1.0f), sine = std::sqrt(1 - cosine * cosine);
+    // The distance from the centre to the cone's surface, outward positive.
+    return across * cosine - along * sine <= radius;
+}
+
+// The pixels (x, y, width, height, OpenGL's way up) that the spotlights' cones
+// can reach, within the view; false when that is none.
+bool SpotBox(const ViewState& view, const SceneLighting& lighting, int out[4]) {
+    float x0 = 1, y0 = 1, x1 = -1, y1 = -1;  // in normalised device coordinates
+    bool whole = false;
+    for (int i = 0; i < lighting.spotCount && !whole; ++i) {
+        const SceneLighting::Spot& spot = lighting.spots[i];
+        // The apex and the square around the cone's end: the cone lies within them.
+        const float cosine = std::clamp(spot.cosHalfAngle, 0.01f, 1.0f);
+        const float spread = spot.range * std::sqrt(1 - cosine * cosine) / cosine;
+        Vec3 side = Cross(spot.direction, std::fabs(spot.direction.y) < 0.9f ? Vec3::Up() : Vec3::Right()).Normalized();
+        Vec3 lift = Cross(side, spot.direction);
+        const Vec3 end = spot.position + spot.direction * spot.range;
+        const Vec3 corners[5] = {spot.position, end + (side + lift) * spread, end + (side - lift) * spread,
+                                 end - (side + lift) * spread, end - (side - lift) * spread};
+        for (const Vec3& p : corners) {
+            const Mat4& m = view.viewProjection;
+            const float w = m.at(3, 0) * p.x + m.at(3, 1) * p.y + m.at(3, 2) * p.z + m.at(3, 3);
+            if (w <= 1e-3f) {
+                whole = true;  // reaches behind the eye
+                break;
+            }
+            const float x = (m.at(0, 0) * p.x + m.at(0, 1) * p.y + m.at(0, 2) * p.z + m.at(0, 3)) / w;
+            const float y = (m.at(1, 0) * p.x + m.at(1, 1) * p.y + m.at(1, 2) * p.z + m.at(1, 3)) / w;
+            x0 = std::min(x0, x);
+            y0 = std::min(y0, y);
+            x1 = std::max(x1, x);
+            y1 = std::max(y1, y);
+        }
+    }
+    if (whole) {
+        x0 = y0 = -1;
+        x1 = y1 = 1;
+    }
+    x0 = std::max(x0, -1.0f);
+    y0 = std::max(y0, -1.0f);
+    x1 = std::min(x1, 1.0f);
+    y1 = std::min(y1, 1.0f);
+    if (x0 >= x1 || y0 >= y1) return false;
+    const float w = static_cast<float>(view.width), h = static_cast<float>(view.height);
+    const int left = view.x + static_cast<int>(std::floor((x0 + 1) * 0.5f * w));
+    const int bottom = view.y + static_cast<int>(std::floor((y0 + 1) * 0.5f * h));
+    const int right = view.x + static_cast<int>(std::ceil((x1 + 1) * 0.5f * w));
+    const int top = view.y + static_cast<int>(std::ceil((y1 + 1) * 0.5f * h));
+    out[0] = left;
+    out[1] = bottom;
+    out[2] = std::max(right - left, 0);
+    out[3] = std::max(top - bottom, 0);
+    return out[2] > 0 && out[3] > 0;
+}
+
 // The world matrix of a transform, composed from the root down.
 Mat4 WorldOf(const Transform& t) {
     const Mat4 local = Mat4::TRS(t.localPosition, t.localRotation.Normalized(), t.localScale);
@@ -143,17 +205,43 @@ Material MeshPass::MaterialNamed(const std::string& name, Log& log) {
     if (name == "unlit") return Material::Unlit;
     if (name == "glow") return Material::Glow;
     if (name == "blink") return Material::Blink;
+    if (name == "black") return Material::Black;
+    if (name == "mirror") return Material::Mirror;
     if (unknownMaterials_.insert(name).second)
         log.Warning("MeshRenderer: no material named \"" + name + "\"; drawing it lit");
     return Material::Lit;
 }
 
 MeshPass::Group& MeshPass::GroupFor(const DrawState& state) {
+    // Meshes lie at least 8 bytes apart, so the state takes the low 8 bits.
     auto key = reinterpret_cast<std::uintptr_t>(state.mesh) * 32 + static_cast<std::uintptr_t>(state.material) * 8 +
-               (state.mirrored ? 4 : 0) + (state.general ? 2 : 0) + (state.fogged ? 1 : 0);
+               (state.spots ? 128 : 0) + (state.mirrored ? 4 : 0) + (state.general ? 2 : 0) + (state.fogged ? 1 : 0);
     auto [it, inserted] = groupIndex_.try_emplace(key, groups_.size());
     if (inserted) groups_.push_back({state, {}, {}});
     return groups_[it->second];
+}
+
+bool MeshPass::ReadySpotPrograms(Log& log) {
+    if (!spotPrograms_.empty()) return true;
+    if (extraProgramsFailed_) return false;
+    std::string error;
+    for (int i = 0; i < 4; ++i)
+        spotPrograms_.emplace_back(i < 2 ? MeshProgram::Kind::Even : MeshProgram::Kind::General, i % 2 == 1, error, true);
+    if (!error.empty()) {
+        log.Error("renderer: the spotlight shaders did not build: " + error);
+        spotPrograms_.clear();
+        extraProgramsFailed_ = true;
+        return false;
+    }
+    return true;
+}
+
+bool MeshPass::ReadyMirrorProgram(Log& log) {
+    if (mirror_) return mirror_->ok();
+    std::string error;
+    mirror_ = std::make_unique<MirrorProgram>(error);
+    if (!mirror_->ok()) log.Error("renderer: the mirror shader did not build: " + error);
+    return mirror_->ok();
 }
 
 void MeshPass::ForgetResolved(RenderScene& scene) {
@@ -199,6 +287,7 @@ void MeshPass::Draw(RenderScene& scene, const ViewState& view, const SceneLighti
     singles_.clear();
     order_.clear();
     const auto planes = FrustumPlanes(view.viewProjection);
+    const bool spotsOn = lighting.spotCount > 0 && ReadySpotPrograms(log);
     // Screen pixels per world unit at depth 1.
     const float pixelsAtUnitDepth = static_cast<float>(view.height) / (2 * std::max(view.tanHalfFov, 1e-4f));
 
@@ -221,6 +310,12 @@ void MeshPass::Draw(RenderScene& scene, const ViewState& view, const SceneLighti
             const Shading shading = ShadingOf(world, lighting.towardLight);
             const float radius = mesh.boundsRadius * shading.scale;
             if (!SphereVisible(planes, centre, radius)) continue;
+            const float aboveCut = view.clipped ? Dot(view.clipNormal, centre) + view.clipDistance : radius;
+            if (aboveCut < -radius) continue;
+            // A view drawn small (a mirror's texture) leaves out what would take less than a pixel or two.
+            if (view.minPixels > 0 &&
+                2 * radius * pixelsAtUnitDepth < view.minPixels * std::max(Dot(centre - view.eye, view.forward), 1e-3f))
+                continue;
             Candidate& c = candidates_.emplace_back();
             c.mesh = &mesh;
             c.material = model.material;
@@ -232,6 +327,13 @@ void MeshPass::Draw(RenderScene& scene, const ViewState& view, const SceneLighti
             // The depth of the bounds' nearest point, so a big model close by counts as near.
             c.depth = Dot(centre - view.eye, view.forward) - radius;
             c.fogged = lighting.fog && c.depth + 2 * radius > lighting.fogStart;
+            if (spotsOn)
+                for (int i = 0; i < lighting.spotCount && !c.spots; ++i) c.spots = InSpot(lighting.spots[i], centre, radius);
+            if (c.material == Material::Mirror) {
+                const RenderTexture* reflection = renderer.reflectionTexture.get();
+                c.texture = reflection ? reflection->texture() : 0;
+                c.spots = false;
+            }
             const WorldExtent extent = ExtentOf(world, mesh.boundsMin, mesh.boundsMax);
             c.top = extent.top;
             c.floor = extent.top - extent.bottom <= kFloorFlatness * extent.width && extent.top < view.eye.y;
@@ -248,7 +350,7 @@ void MeshPass::Draw(RenderScene& scene, const ViewState& view, const SceneLighti
     auto pixelsAcross = [&](float radius, float depth) { return 2 * radius * pixelsAtUnitDepth / std::max(depth, 1e-3f); };
     blocks_.Begin(view.viewProjection, view.aspect);
     for (const Candidate& c : candidates_)
-        if (!c.mesh->blockers.empty() && pixelsAcross(c.radius, c.depth + c.radius) > kBlockerPixels)
+        if (!view.clipped && !c.mesh->blockers.empty() && pixelsAcross(c.radius, c.depth + c.radius) > kBlockerPixels)
             for (const SolidBox& box : c.mesh->blockers) blocks_.AddBox(c.clip, box);
 
     for (const Candidate& c : candidates_) {
@@ -256,9 +358,12 @@ void MeshPass::Draw(RenderScene& scene, const ViewState& view, const SceneLighti
             ++lastHidden_;
             continue;
         }
-        const float maxError = c.depth > 0 ? kMaxLodErrorPixels * c.depth / (pixelsAtUnitDepth * c.scale) : 0;
-        const DrawState state{&c.mesh->LevelFor(maxError), c.material, c.mirrored, c.general, c.fogged};
-        if (pixelsAcross(c.radius, c.depth + c.radius) > kBigOnScreen * static_cast<float>(view.height)) {
+        const float maxError = c.depth > 0 ? view.lodErrorPixels * c.depth / (pixelsAtUnitDepth * c.scale) : 0;
+        const DrawState state{&c.mesh->LevelFor(maxError), c.material, c.mirrored, c.general, c.fogged, c.spots,
+                              c.texture};
+        // Mirrors each show their own texture: never batched.
+        if (c.material == Material::Mirror ||
+            pixelsAcross(c.radius, c.depth + c.radius) > kBigOnScreen * static_cast<float>(view.height)) {
             order_.push_back({c.floor, c.floor ? -c.top : c.depth + c.radius,
                               -1 - static_cast<std::ptrdiff_t>(singles_.size())});
             singles_.push_back({state, c.instance});
@@ -278,15 +383,32 @@ void MeshPass::Draw(RenderScene& scene, const ViewState& view, const SceneLighti
     const GLsizei stride = sizeof(MeshInstance);
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
-    const MeshProgram* current = nullptr;
-    for (const Run& run : runs_) {
+    const void* current = nullptr;
+    Mat4 inverseViewProjection;
+    if (spotsOn) inverseViewProjection = Inverse(view.viewProjection);
+    // Spotted models are drawn plain first, then again with their spotlights
+    // only inside the spotlights' box on the screen: the per-pixel light is the
+    // costly part, and most of a big floor lies outside every cone.
+    auto drawRun = [&](const Run& run, bool withSpots) {
         const DrawState& g = run.state;
-        const MeshProgram& program = ProgramFor(g);
-        if (current != &program) {
-            program.Use(lighting);
-            current = &program;
+        if (g.material == Material::Mirror) {
+            if ((g.texture != 0 && g.texture == view.targetTexture) || !ReadyMirrorProgram(log)) return;
+            if (current != mirror_.get()) {
+                mirror_->Use(view);
+                current = mirror_.get();
+            }
+            mirror_->SetTexture(g.texture);
+        } else {
+            DrawState programState = g;
+            programState.spots = withSpots;
+            const MeshProgram& program = ProgramFor(programState);
+            if (current != &program) {
+                program.Use(lighting, view.eye);
+                if (program.spots()) program.SetInverseViewProjection(inverseViewProjection.m.data());
+                current = &program;
+            }
+            program.SetMaterial(g.material, lighting, seconds);
         }
-        program.SetMaterial(g.material, lighting, seconds);
         glBindVertexArray(g.mesh->vertexArray.id());
         const std::size_t base = run.first * sizeof(MeshInstance);
         auto point = [&](int slot, std::size_t offset) {
@@ -308,12 +430,30 @@ void MeshPass::Draw(RenderScene& scene, const ViewState& view, const SceneLighti
         }
         // The view matrix mirrors z (the world looks along +Z, OpenGL along -Z), so the
         // model library's counter-clockwise fronts show clockwise, unless the instance mirrors too.
-        glFrontFace(g.mirrored ? GL_CCW : GL_CW);
+        glFrontFace(g.mirrored != view.reverseWinding ? GL_CCW : GL_CW);
         glDrawElementsInstanced(GL_TRIANGLES, g.mesh->indexCount, GL_UNSIGNED_INT, nullptr,
                                 static_cast<GLsizei>(run.count));
+        if (withSpots) return;
         lastInstances_ += static_cast<int>(run.count);
         ++lastDraws_;
         lastTriangles_ += g.mesh->indexCount / 3 * static_cast<int>(run.count);
+    };
+    bool anySpotted = false;
+    for (const Run& run : runs_) {
+        drawRun(run, false);
+        anySpotted = anySpotted || run.state.spots;
+    }
+    if (anySpotted) {
+        int box[4];
+        if (SpotBox(view, lighting, box)) {
+            glEnable(GL_SCISSOR_TEST);
+            glScissor(box[0], box[1], box[2], box[3]);
+            glDepthFunc(GL_LEQUAL);
+            for (const Run& run : runs_)
+                if (run.state.spots) drawRun(run, true);
+            glDepthFunc(GL_LESS);
+            glScissor(view.x, view.y, view.width, view.height);
+        }
     }
     glBindVertexArray(0);
     glDisable(GL_CULL_FACE);

@@ -22,6 +22,7 @@
 #include "engine/render/mesh_cache.hpp"
 #include "engine/render/mesh_layout.hpp"
 #include "engine/render/mesh_program.hpp"
+#include "engine/render/mirror_program.hpp"
 #include "engine/render/occlusion_grid.hpp"
 
 namespace ms {
@@ -57,6 +58,8 @@ private:
         bool mirrored = false;  // negative scale: the triangles' winding is reversed on screen
         bool general = false;   // needs the general program
         bool fogged = false;    // reaches into the fog
+        bool spots = false;     // within a spotlight's reach
+        unsigned texture = 0;   // a mirror's reflection
         bool operator==(const DrawState&) const = default;
     };
     struct Group {
@@ -73,7 +76,8 @@ private:
     struct Candidate {
         const GpuMesh* mesh = nullptr;
         Material material = Material::Lit;
-        bool mirrored = false, general = false, fogged = false;
+        bool mirrored = false, general = false, fogged = false, spots = false;
+        unsigned texture = 0;
         Vec3 centre;
         float radius = 0, depth = 0, scale = 1;
         // A floor: flat, level and below the eye, like the ground and the roads on it.
@@ -91,9 +95,18 @@ private:
     Group& GroupFor(const DrawState& state);
     void Order();
 
-    const MeshProgram& ProgramFor(const DrawState& state) const { return programs_[(state.general ? 2 : 0) + (state.fogged ? 1 : 0)]; }
+    const MeshProgram& ProgramFor(const DrawState& state) const {
+        const std::size_t index = (state.general ? 2 : 0) + (state.fogged ? 1 : 0);
+        return state.spots ? spotPrograms_[index] : programs_[index];
+    }
+    // The spotlight and mirror programs are built the first time a frame needs them.
+    bool ReadySpotPrograms(Log& log);
+    bool ReadyMirrorProgram(Log& log);
 
     std::array<MeshProgram, 4> programs_;  // even, even fogged, general, general fogged
+    std::vector<MeshProgram> spotPrograms_;  // the same four, with spotlights
+    std::unique_ptr<MirrorProgram> mirror_;
+    bool extraProgramsFailed_ = false;
     gl::Handle instanceBuffer_;
     MeshCache meshes_;
     std::vector<Group> groups_;

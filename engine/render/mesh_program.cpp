@@ -18,6 +18,7 @@ namespace {
 // flashing colour in place of the model's, lit). Fog goes by the depth along
 // the view, which is the clip w and interpolates exactly across a face.
 constexpr std::string_view kHeader = R"(#version 300 es
+invariant gl_Position;  // the spotlights' second drawing of a model lands on its first
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec3 aColor;
@@ -83,13 +84,73 @@ void main() {
 }
 )";
 
+// Spotlights, per pixel: the face's normal comes from the slopes of the
+// world position across it (faces are flat), turned toward the eye since
+// only front faces are drawn. The base colour travels unlit to add their light.
+constexpr std::string_view kSpotVertexOut = R"(
+flat out vec3 vBase;
+out vec3 vWorld;
+uniform mat4 uInverseViewProjection;
+void PassWorld(vec3 base) {
+    vBase = base;
+    vec4 world = uInverseViewProjection * gl_Position;
+    vWorld = world.xyz / world.w;
+}
+)";
+
+constexpr std::string_view kSpotFragment = R"(#version 300 es
+precision highp float;
+uniform vec3 uFogColor;
+uniform vec4 uSpotPos[4];    // position, range
+uniform vec4 uSpotDir[4];    // direction, cosine of half the cone
+uniform vec3 uSpotColor[4];
+uniform int uSpotCount;
+uniform float uSpotGain;     // 0 for unlit materials
+uniform vec3 uEye;
+flat in vec3 vColor;
+flat in vec3 vBase;
+in float vVisible;
+in vec3 vWorld;
+out vec4 fragColor;
+void main() {
+    vec3 n = normalize(cross(dFdx(vWorld), dFdy(vWorld)));
+    n *= sign(dot(n, uEye - vWorld));
+    vec3 light = vec3(0.0);
+    for (int i = 0; i < uSpotCount; ++i) {
+        vec3 to = uSpotPos[i].xyz - vWorld;
+        float d = length(to);
+        vec3 l = to / max(d, 1e-4);
+        float cosEdge = uSpotDir[i].w;
+        float cone = smoothstep(cosEdge, mix(cosEdge, 1.0, 0.2), dot(-l, uSpotDir[i].xyz));
+        float reach = clamp(d / uSpotPos[i].w, 0.0, 1.0);
+        float fall = 1.0 - reach * reach;
+        light += uSpotColor[i] * (cone * fall * max(dot(n, l), 0.0));
+    }
+    vec3 lit = vColor + vBase * light * uSpotGain;
+    fragColor = vec4(mix(uFogColor, lit, clamp(vVisible, 0.0, 1.0)), 1.0);
+}
+)";
+
+// Inserts the spotlight outputs before main() and the call that fills them at its end.
+std::string WithSpots(std::string body) {
+    const std::size_t main = body.find("void main()");
+    body.insert(main, kSpotVertexOut);
+    const std::size_t end = body.rfind('}');
+    body.insert(end, "    PassWorld(base);\n");
+    return body;
+}
+
 constexpr float kNoCap = 1e20f;
 
 }  // namespace
 
-MeshProgram::MeshProgram(Kind kind, bool fogged, std::string& error) : kind_(kind), fogged_(fogged) {
-    const std::string vertex = std::string(kHeader) + std::string(kind == Kind::Even ? kEvenBody : kGeneralBody);
-    program_ = gl::MakeProgram(vertex, fogged ? kFoggedFragment : kClearFragment, error);
+MeshProgram::MeshProgram(Kind kind, bool fogged, std::string& error, bool spots)
+    : kind_(kind), fogged_(fogged), spots_(spots) {
+    std::string body(kind == Kind::Even ? kEvenBody : kGeneralBody);
+    if (spots) body = WithSpots(std::move(body));
+    const std::string vertex = std::string(kHeader) + body;
+    // The spotlight fragment always fogs: with no fog its range is (0, 1), which leaves the colour as it is.
+    program_ = gl::MakeProgram(vertex, spots ? kSpotFragment.data() : fogged ? kFoggedFragment : kClearFragment, error);
     if (!program_) return;
     uTowardLight_ = gl::UniformLocation(program_, "uTowardLight");
     uAmbient_ = gl::UniformLocation(program_, "uAmbient");
@@ -98,10 +159,37 @@ MeshProgram::MeshProgram(Kind kind, bool fogged, std::string& error) : kind_(kin
     uGlow_ = gl::UniformLocation(program_, "uGlow");
     uFog_ = gl::UniformLocation(program_, "uFog");
     uFogColor_ = gl::UniformLocation(program_, "uFogColor");
+    if (spots) {
+        uSpotPos_ = gl::UniformLocation(program_, "uSpotPos");
+        uSpotDir_ = gl::UniformLocation(program_, "uSpotDir");
+        uSpotColor_ = gl::UniformLocation(program_, "uSpotColor");
+        uSpotCount_ = gl::UniformLocation(program_, "uSpotCount");
+        uSpotGain_ = gl::UniformLocation(program_, "uSpotGain");
+        uEye_ = gl::UniformLocation(program_, "uEye");
+        uInverseViewProjection_ = gl::UniformLocation(program_, "uInverseViewProjection");
+    }
 }
 
-void MeshProgram::Use(const SceneLighting& lighting) const {
+void MeshProgram::Use(const SceneLighting& lighting, Vec3 eye) const {
     glUseProgram(program_.id());
+    if (spots_) {
+        float pos[16] = {}, dir[16] = {}, color[12] = {};
+        const int count = std::min(lighting.spotCount, SceneLighting::kMaxSpots);
+        for (int i = 0; i < count; ++i) {
+            const SceneLighting::Spot& spot = lighting.spots[i];
+            const float p[4] = {spot.position.x, spot.position.y, spot.position.z, spot.range};
+            const float d[4] = {spot.direction.x, spot.direction.y, spot.direction.z, spot.cosHalfAngle};
+            const float c[3] = {spot.color.x, spot.color.y, spot.color.z};
+            std::copy(p, p + 4, pos + 4 * i);
+            std::copy(d, d + 4, dir + 4 * i);
+            std::copy(c, c + 3, color + 3 * i);
+        }
+        glUniform4fv(uSpotPos_, SceneLighting::kMaxSpots, pos);
+        glUniform4fv(uSpotDir_, SceneLighting::kMaxSpots, dir);
+        glUniform3fv(uSpotColor_, SceneLighting::kMaxSpots, color);
+        glUniform1i(uSpotCount_, count);
+        glUniform3f(uEye_, eye.x, eye.y, eye.z);
+    }
     if (uTowardLight_ >= 0)
         glUniform3f(uTowardLight_, lighting.towardLight.x, lighting.towardLight.y, lighting.towardLight.z);
     if (lighting.fog) {
@@ -115,8 +203,10 @@ void MeshProgram::Use(const SceneLighting& lighting) const {
 
 void MeshProgram::SetMaterial(Material material, const SceneLighting& lighting, float seconds) const {
     const bool lit = material == Material::Lit || material == Material::Blink;
-    const Vec3 ambient = lit ? lighting.ambient : Vec3::One();
-    const Vec3 light = lit ? lighting.lightColor : Vec3::Zero();
+    // Black: a charred look, a faint trace of the light left so the shape still reads.
+    const float dim = material == Material::Black ? 0.08f : 1.0f;
+    const Vec3 ambient = (lit || material == Material::Black ? lighting.ambient : Vec3::One()) * dim;
+    const Vec3 light = (lit || material == Material::Black ? lighting.lightColor : Vec3::Zero()) * dim;
     glUniform3f(uAmbient_, ambient.x, ambient.y, ambient.z);
     glUniform3f(uLightColor_, light.x, light.y, light.z);
     if (material == Material::Blink) {
@@ -130,6 +220,15 @@ void MeshProgram::SetMaterial(Material material, const SceneLighting& lighting, 
         glUniform3f(uGlow_, 1.35f, 0.08f, 1);  // emissive, brighter than lit
     else
         glUniform3f(uGlow_, 1, 0, kNoCap);
+    if (uSpotGain_ >= 0) glUniform1f(uSpotGain_, lit ? 1.0f : material == Material::Black ? 0.08f : 0.0f);
+}
+
+}  // namespace ms
+
+namespace ms {
+
+void MeshProgram::SetInverseViewProjection(const float* columnMajor) const {
+    if (uInverseViewProjection_ >= 0) glUniformMatrix4fv(uInverseViewProjection_, 1, GL_FALSE, columnMajor);
 }
 
 }  // namespace ms

@@ -2,8 +2,9 @@
 // Draws a procedural model at its object's transform. `model` names a model of
 // the model library ("robot_0", "car_0", "building", "coin", ... or a primitive
 // such as "cube", "sphere", "cylinder", "plane"); `material` names a material
-// ("default", "blink", "glow", ...) tinted by `color`. The renderer looks each
+// ("default", "blink", "glow", "black", ...) tinted by `color`. The renderer looks each
 // name up once, and again only after it is assigned.
+#include <memory>
 #include <string>
 
 #include "engine/core/component.hpp"
@@ -12,6 +13,8 @@
 #include "engine/render/render_slot.hpp"
 
 namespace ms {
+
+class RenderTexture;
 
 class MeshRenderer : public Behaviour {
 public:
@@ -24,6 +27,8 @@ public:
     std::string texture;  // optional image file of the content folder
     Vec3 color{1, 1, 1};
     bool castShadows = true;
+    // What the "mirror" material shows (a MagicMirror sets it); not a content field.
+    std::shared_ptr<RenderTexture> reflectionTexture;
 
     void OnEnable() final;
     void OnDisable() final;

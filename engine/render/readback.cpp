@@ -1,6 +1,7 @@
 #include "engine/render/readback.hpp"
 
 #include <GLES3/gl3.h>
+#include <stb_image.h>
 
 #include <algorithm>
 #include <cstring>
@@ -33,6 +34,24 @@ RgbaImage ReadPixels(int width, int height) {
         std::memcpy(bottom, swap.data(), row);
     }
     return image;
+}
+
+}  // namespace ms
+
+namespace ms {
+
+bool ReadImageFile(const std::filesystem::path& file, RgbaImage& image, std::string& error) {
+    int w = 0, h = 0, channels = 0;
+    unsigned char* pixels = stbi_load(file.c_str(), &w, &h, &channels, 4);
+    if (!pixels) {
+        error = file.string() + ": " + (stbi_failure_reason() ? stbi_failure_reason() : "unreadable");
+        return false;
+    }
+    image.width = w;
+    image.height = h;
+    image.pixels.assign(pixels, pixels + static_cast<std::size_t>(w) * h * 4);
+    stbi_image_free(pixels);
+    return true;
 }
 
 }  // namespace ms

@@ -2,6 +2,8 @@
 // Pixels read back from what the renderer drew: tests look at them and
 // screenshots save them.
 #include <cstdint>
+#include <filesystem>
+#include <string>
 #include <vector>
 
 namespace ms {
@@ -21,5 +23,7 @@ struct RgbaImage {
 
 // Reads the whole of the bound framebuffer (width x height pixels).
 RgbaImage ReadPixels(int width, int height);
+// Loads a picture file (PNG and the like) as RGBA; false with `error` set when it cannot be read.
+bool ReadImageFile(const std::filesystem::path& file, RgbaImage& image, std::string& error);
 
 }  // namespace ms

@@ -5,8 +5,10 @@
 #include "engine/core/game.hpp"
 #include "engine/fx/particle_system.hpp"
 #include "engine/render/camera.hpp"
+#include "engine/render/dynamic_mesh.hpp"
 #include "engine/render/light.hpp"
 #include "engine/render/mesh_renderer.hpp"
+#include "engine/render/render_listener.hpp"
 #include "engine/render/sky_settings.hpp"
 
 namespace ms {
@@ -45,6 +47,13 @@ RenderScene::~RenderScene() {
     for (Light* l : lights_) l->renderSlot_.scene = nullptr;
     for (SkySettings* s : skies_) s->renderSlot_.scene = nullptr;
     for (ParticleSystem* p : particles_) p->renderSlot_.scene = nullptr;
+    for (RenderListener* l : listeners_) l->listenerSlot_.scene = nullptr;
+    for (Light* l : spots_) l->renderSlot_.scene = nullptr;
+    for (DynamicMesh* m : dynamicMeshes_) m->renderSlot_.scene = nullptr;
+}
+
+RenderListener::~RenderListener() {
+    if (listenerSlot_.scene) listenerSlot_.scene->Leave(*this);
 }
 
 void RenderScene::Join(MeshRenderer& renderer) {
@@ -64,6 +73,11 @@ void RenderScene::Leave(MeshRenderer& renderer) {
     slot.scene = nullptr;
 }
 
+const RenderScene::Model* RenderScene::ModelOf(const MeshRenderer& renderer) const {
+    const RenderSlot& slot = renderer.renderSlot_;
+    return slot.scene == this && slot.index < models_.size() ? &models_[slot.index] : nullptr;
+}
+
 void RenderScene::Join(Camera& camera) {
     Add(cameras_, camera, &Camera::renderSlot_, this);
     cameraRanks_.stale = true;
@@ -73,13 +87,28 @@ void RenderScene::Leave(Camera& camera) {
     cameraRanks_.stale = true;
 }
 void RenderScene::Join(Light& light) {
+    light.joinedAsSpot_ = light.type == Light::Type::Spot;
+    if (light.joinedAsSpot_) {
+        Add(spots_, light, &Light::renderSlot_, this);
+        return;
+    }
     Add(lights_, light, &Light::renderSlot_, this);
     lightRanks_.stale = true;
 }
 void RenderScene::Leave(Light& light) {
+    if (light.joinedAsSpot_) {
+        Remove(spots_, light, &Light::renderSlot_);
+        return;
+    }
     Remove(lights_, light, &Light::renderSlot_);
     lightRanks_.stale = true;
 }
+void RenderScene::Join(DynamicMesh& mesh) { Add(dynamicMeshes_, mesh, &DynamicMesh::renderSlot_, this); }
+void RenderScene::Leave(DynamicMesh& mesh) { Remove(dynamicMeshes_, mesh, &DynamicMesh::renderSlot_); }
+void RenderScene::Join(RenderListener& listener) {
+    Add(listeners_, listener, &RenderListener::listenerSlot_, this);
+}
+void RenderScene::Leave(RenderListener& listener) { Remove(listeners_, listener, &RenderListener::listenerSlot_); }
 void RenderScene::Join(SkySettings& sky) {
     Add(skies_, sky, &SkySettings::renderSlot_, this);
     skyRanks_.stale = true;
@@ -114,7 +143,7 @@ const T* RenderScene::FirstCreated(const Game& game, const std::vector<T*>& list
     std::uint64_t firstRank = 0;
     for (std::size_t i = 0; i < list.size(); ++i) {
         if constexpr (std::is_same_v<T, Camera>)
-            if (list[i]->depth != onlyDepth) continue;
+            if (list[i]->depth != onlyDepth || list[i]->targetTexture) continue;
         if (!first || ranks.ofMember[i] < firstRank) {
             first = list[i];
             firstRank = ranks.ofMember[i];
@@ -127,6 +156,7 @@ Camera* RenderScene::ActiveCamera(const Game& game) {
     Camera* best = nullptr;
     bool tie = false;
     for (Camera* c : cameras_) {
+        if (c->targetTexture) continue;
         if (!best || c->depth > best->depth) {
             best = c;
             tie = false;

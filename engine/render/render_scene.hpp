@@ -7,15 +7,18 @@
 //
 //   for (RenderScene::Model& m : RenderScene::Of(game).models()) ...
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 namespace ms {
 
 class Camera;
+class DynamicMesh;
 class Game;
 class Light;
 class MeshRenderer;
 class ParticleSystem;
+class RenderListener;
 class SkySettings;
 struct GpuMesh;
 enum class Material;
@@ -49,9 +52,28 @@ public:
     void Leave(SkySettings& sky);
     void Join(ParticleSystem& system);
     void Leave(ParticleSystem& system);
+    void Join(DynamicMesh& mesh);
+    void Leave(DynamicMesh& mesh);
+    const std::vector<DynamicMesh*>& dynamicMeshes() const { return dynamicMeshes_; }
+    void Join(RenderListener& listener);
+    void Leave(RenderListener& listener);
+    const std::vector<RenderListener*>& listeners() const { return listeners_; }
+    // Directional lights light the scene (the first one); spotlights add to it.
+    const std::vector<Light*>& spotlights() const { return spots_; }
+
+    // Draws `camera` into its target texture now; only while the renderer is
+    // drawing a frame (from OnWillRenderObject), else false.
+    bool RenderNow(Camera& camera) { return renderNow_ && renderNow_(camera); }
+    void SetRenderNow(std::function<bool(Camera&)> draw) { renderNow_ = std::move(draw); }
+    // Spotlights drawn per pixel, at most; a mirror sets 0 while it draws its reflection.
+    int pixelLightCount = 4;
+    // Width over height of the view being drawn, for the listeners that make views of their own.
+    float viewAspect = 1;
 
     // In no particular order.
     std::vector<Model>& models() { return models_; }
+    // The drawn model of a renderer taking part, or null.
+    const Model* ModelOf(const MeshRenderer& renderer) const;
     const std::vector<ParticleSystem*>& particleSystems() const { return particles_; }
     const std::vector<Camera*>& cameras() const { return cameras_; }
 
@@ -75,6 +97,10 @@ private:
     std::vector<Light*> lights_;
     std::vector<SkySettings*> skies_;
     std::vector<ParticleSystem*> particles_;
+    std::vector<RenderListener*> listeners_;
+    std::vector<DynamicMesh*> dynamicMeshes_;
+    std::vector<Light*> spots_;
+    std::function<bool(Camera&)> renderNow_;
     Ranks cameraRanks_, lightRanks_, skyRanks_;
 };
 

@@ -2,17 +2,29 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
+#include <cmath>
+#include <deque>
+#include <vector>
+
 #include "engine/core/game.hpp"
 #include "engine/net/downloaded_pictures.hpp"
+#include "engine/core/transform.hpp"
 #include "engine/render/camera.hpp"
+#include "engine/render/camera_math.hpp"
+#include "engine/render/mesh_cache.hpp"
 #include "engine/render/font_atlas.hpp"
 #include "engine/render/mesh_pass.hpp"
 #include "engine/render/overlay_batch.hpp"
 #include "engine/render/particle_pass.hpp"
+#include "engine/render/mesh_renderer.hpp"
+#include "engine/render/render_listener.hpp"
 #include "engine/render/render_scene.hpp"
+#include "engine/render/render_texture.hpp"
 #include "engine/render/sky_pass.hpp"
 #include "engine/render/sprite_cache.hpp"
 #include "engine/render/toast_view.hpp"
+#include "engine/render/translucent_pass.hpp"
 #include "engine/render/ui_pass.hpp"
 #include "engine/render/view_state.hpp"
 
@@ -22,9 +34,9 @@ struct Renderer::Parts {
     explicit Parts(const RendererOptions& options, std::string& error)
         : font(options.fontFile, fontError, FontAtlas::FallbacksIn(options.contentDir / "fonts")),
           sprites(options.contentDir), meshes(error), sky(error),
-          particles(error), overlay(font, sprites, error) {}
+          particles(error), translucent(error), overlay(font, sprites, error) {}
 
-    bool ok() const { return meshes.ok() && sky.ok() && particles.ok() && overlay.ok(); }
+    bool ok() const { return meshes.ok() && sky.ok() && particles.ok() && translucent.ok() && overlay.ok(); }
 
     std::string fontError;
     bool fontErrorLogged = false;
@@ -33,10 +45,78 @@ struct Renderer::Parts {
     MeshPass meshes;
     SkyPass sky;
     ParticlePass particles;
+    TranslucentPass translucent;
     OverlayBatch overlay;
     ToastView toasts;
     RenderStats stats;
     const Game* lastGame = nullptr;  // names resolved for another game's models are looked up again
+
+    // Tells the listeners whose renderers are on that `camera` is about to draw.
+    void AnnounceDraw(RenderScene& scene, Camera& camera, float aspect) {
+        scene.viewAspect = aspect;
+        const Mat4 viewProjection = ProjectionMatrix(camera, aspect) * ViewMatrix(camera);
+        // A listener may join or leave while it is told: walk a copy, one per depth of
+        // views drawn from inside others (a mirror seen in a mirror's reflection).
+        if (announced.size() <= announceDepth) announced.emplace_back();
+        std::vector<RenderListener*>& told = announced[announceDepth];
+        told.assign(scene.listeners().begin(), scene.listeners().end());
+        ++announceDepth;
+        for (RenderListener* listener : told) {
+            const MeshRenderer* renderer = listener->ListenedRenderer();
+            if (!renderer || !renderer->isActiveAndEnabled()) continue;
+            // Out of the camera's view it will not be drawn (known once the mesh pass has looked its model up).
+            const RenderScene::Model* model = scene.ModelOf(*renderer);
+            if (model && model->mesh) {
+                const Transform& t = renderer->transform();
+                const Vec3 scale = t.lossyScale();
+                const float largest = std::max({std::fabs(scale.x), std::fabs(scale.y), std::fabs(scale.z)});
+                const Vec3 centre = t.TransformPoint(model->mesh->boundsCentre);
+                if (!SphereInView(viewProjection, centre, model->mesh->boundsRadius * largest)) continue;
+            }
+            listener->OnWillRenderObject(camera);
+        }
+        --announceDepth;
+    }
+
+    // The scene through a camera into its target texture: models, sky and particles.
+    bool DrawIntoTexture(Game& game, RenderScene& scene, Camera& camera, float seconds) {
+        RenderTexture* target = camera.targetTexture.get();
+        if (!target) return false;
+        const Mat4& projection = camera.hasMatrices() ? camera.projection() : Mat4{};
+        AnnounceDraw(scene, camera,
+                     camera.hasMatrices() && projection.at(0, 0) != 0 ? projection.at(1, 1) / projection.at(0, 0)
+                                                                      : float(target->width) / float(target->height));
+        std::string error;
+        if (!target->Bind(error)) {
+            game.log().Error("renderer: " + error);
+            return false;
+        }
+        ViewState view = MakeView(camera, target->width, target->height);
+        view.targetTexture = target->texture();
+        // Seen in a mirror, small and slightly blurred: coarser models, and none of the tiny ones.
+        view.minPixels = 4;
+        view.lodErrorPixels = 3;
+        const SceneLighting lighting = GatherLighting(scene, game, &view.eye);
+        const Vec3 bg = lighting.sky ? SkyPass::HorizonColor(lighting) : camera.backgroundColor;
+        glViewport(0, 0, target->width, target->height);
+        glDisable(GL_SCISSOR_TEST);
+        glDepthMask(GL_TRUE);
+        glClearColor(bg.x, bg.y, bg.z, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(GL_LESS);
+        meshes.Draw(scene, view, lighting, seconds, game.log());
+        if (lighting.sky) sky.Draw(view, lighting);
+        translucent.Draw(scene, view);
+        particles.Draw(scene, view);
+        glDisable(GL_DEPTH_TEST);
+        target->CountDraw();
+        // Sent on now, so software rendering fills the texture while the frame's own drawing is prepared.
+        glFlush();
+        return true;
+    }
+    std::deque<std::vector<RenderListener*>> announced;  // a deque: growing it keeps the outer lists in place
+    std::size_t announceDepth = 0;
 };
 
 Renderer::Renderer(std::unique_ptr<Parts> parts) : parts_(std::move(parts)) {}
@@ -78,13 +158,22 @@ void Renderer::Render(Game& game, int width, int height) {
         p.lastGame = &game;
     }
     const float seconds = static_cast<float>(game.time().unscaledTime);
-    const Camera* camera = scene.ActiveCamera(game);
+    Camera* camera = scene.ActiveCamera(game);
+    if (camera && !scene.listeners().empty()) {
+        // Reflections and other views drawn into textures come first, each into its own framebuffer.
+        GLint screen = 0;
+        glGetIntegerv(GL_FRAMEBUFFER_BINDING, &screen);
+        scene.SetRenderNow([&](Camera& c) { return p.DrawIntoTexture(game, scene, c, seconds); });
+        p.AnnounceDraw(scene, *camera, MakeView(*camera, width, height).aspect);
+        scene.SetRenderNow(nullptr);
+        glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(screen));
+    }
     const ViewState view = camera ? MakeView(*camera, width, height) : ViewState{};
     // The screen outside the camera's view is black. Clears go without the
     // scissor where they can: software rendering clears whole tiles fast, a
     // scissored clear pixel by pixel.
     const bool fullView = camera && view.x <= 0 && view.y <= 0 && view.width >= width && view.height >= height;
-    const SceneLighting lighting = camera ? GatherLighting(scene, game) : SceneLighting{};
+    const SceneLighting lighting = camera ? GatherLighting(scene, game, &view.eye) : SceneLighting{};
     const Vec3 bg = !camera ? Vec3::Zero() : lighting.sky ? SkyPass::HorizonColor(lighting) : camera->backgroundColor;
     glViewport(0, 0, width, height);
     glDisable(GL_SCISSOR_TEST);
@@ -107,6 +196,7 @@ void Renderer::Render(Game& game, int width, int height) {
         p.meshes.Draw(scene, view, lighting, seconds, game.log());
         // After the models, so the sky is shaded only where nothing covers it.
         if (lighting.sky) p.sky.Draw(view, lighting);
+        p.translucent.Draw(scene, view);
         p.particles.Draw(scene, view);
         glDisable(GL_DEPTH_TEST);
         glDisable(GL_SCISSOR_TEST);

@@ -22,6 +22,24 @@ ViewState MakeView(const Camera& camera, int screenWidth, int screenHeight) {
     v.height = std::max(1, static_cast<int>(std::lround(y1 * h)) - v.y);
     v.aspect = static_cast<float>(v.width) / static_cast<float>(v.height);
     v.viewProjection = ProjectionMatrix(camera, v.aspect) * ViewMatrix(camera);
+    v.reverseWinding = camera.reverseWinding;
+    if (camera.hasClipPlane()) {
+        v.clipped = true;
+        v.clipNormal = camera.clipPlaneNormal();
+        v.clipDistance = camera.clipPlaneDistance();
+    }
+    if (camera.hasMatrices()) {
+        // The eye and its axes as the set view matrix has them: its rows are right, up and back.
+        const Mat4& m = camera.worldToCamera();
+        v.right = {m.at(0, 0), m.at(0, 1), m.at(0, 2)};
+        v.up = {m.at(1, 0), m.at(1, 1), m.at(1, 2)};
+        v.forward = Vec3{m.at(2, 0), m.at(2, 1), m.at(2, 2)} * -1.0f;
+        const Vec3 t{m.at(0, 3), m.at(1, 3), m.at(2, 3)};
+        v.eye = -(v.right * t.x + v.up * t.y - v.forward * t.z);
+        const float cot = camera.projection().at(1, 1);
+        v.tanHalfFov = cot > 1e-6f ? 1 / cot : 0.577f;
+        return v;
+    }
     const Transform& t = camera.gameObject().transform();
     Quat rotation = t.rotation().Normalized();
     v.eye = t.position();
@@ -32,7 +50,7 @@ ViewState MakeView(const Camera& camera, int screenWidth, int screenHeight) {
     return v;
 }
 
-SceneLighting GatherLighting(RenderScene& scene, const Game& game) {
+SceneLighting GatherLighting(RenderScene& scene, const Game& game, const Vec3* eye) {
     SceneLighting s;
     // With no light in the scene, a sun from above and behind the default view.
     s.towardLight = -(Quat::Euler(50, -30, 0) * Vec3::Forward());
@@ -41,6 +59,32 @@ SceneLighting GatherLighting(RenderScene& scene, const Game& game) {
     if (light) {
         s.towardLight = -light->transform().forward().Normalized();
         s.lightColor = light->color * light->intensity;
+    }
+    // The nearest spotlights first: with more than kMaxSpots, the far ones drop out.
+    const auto& spots = scene.spotlights();
+    const int allowed = std::clamp(scene.pixelLightCount, 0, SceneLighting::kMaxSpots);
+    if (!spots.empty() && allowed > 0) {
+        float distances[SceneLighting::kMaxSpots];
+        for (const Light* spot : spots) {
+            SceneLighting::Spot made;
+            made.position = spot->transform().position();
+            made.direction = spot->transform().forward().Normalized();
+            made.color = spot->color * spot->intensity;
+            made.cosHalfAngle = std::cos(std::clamp(spot->spotAngle, 1.0f, 179.0f) * 0.5f * kDegToRad);
+            made.range = std::max(spot->range, 1e-3f);
+            const float distance = eye ? Distance(*eye, made.position) : 0;
+            int at = s.spotCount;
+            while (at > 0 && distances[at - 1] > distance) --at;
+            if (at >= allowed) continue;
+            const int last = std::min(s.spotCount, allowed - 1);
+            for (int i = last; i > at; --i) {
+                s.spots[i] = s.spots[i - 1];
+                distances[i] = distances[i - 1];
+            }
+            s.spots[at] = made;
+            distances[at] = distance;
+            s.spotCount = std::min(s.spotCount + 1, allowed);
+        }
     }
     if (sky) {
         s.sky = true;

@@ -279,7 +279,7 @@ def creature_switches():
                  Transformation_Particle="prefab:Transformation_Particle",
                  Transformation_Sound=CONTROLLER + "/Transformation_Sound"),
             comp("FormControls", FireForms=robots + [CREATURE_PATH + "Beast"], JumpForms=walkers,
-                 FireButton="/MobileInput/FireButton", JumpButton="/MobileInput/JumpButton"),
+                 FireButton=ROBOT_CANVAS + "/FireButton", JumpButton=ROBOT_CANVAS + "/JumpButton"),
             comp("ballrotation", rb1=CREATURE_PATH + "Ball", fast_button="/Forms/BallCan/ballcanves/Dash",
                  eplane="/Forms/BallCan/DashFlash")]),
         obj("Power_Handler", components=[comp(

@@ -19,6 +19,7 @@ from mission_ui import (ROBOTS, counter_canvas, cutscene_canvas, end_texts, fail
                         instruction_panel, mobile_input, pause_panel, revive_panel, touch_control, victory_canvas)
 from mission_story_ui import (story_objects, tick_sound, with_briefing, with_failure_reveal,  # noqa: E402
                               with_victory_reveal)
+from presentation import mission_showpieces  # noqa: E402
 from scene_file import out_folder, write_scene  # noqa: E402
 from scene_kit import comp, obj  # noqa: E402
 
@@ -88,7 +89,7 @@ def scene():
             tick_sound()]),
         hud(), counter_canvas(), mobile_input(), touch_control(), pause_panel(), with_briefing(instruction_panel()),
         cutscene_canvas(), with_victory_reveal(victory_canvas()), with_failure_reveal(failure_canvas()), revive_panel(),
-    ] + end_texts()
+    ] + end_texts() + mission_showpieces()
     for o in objects:
         if o["name"] == "Interstitial":
             o["components"].append(vantor_component())
