@@ -1,11 +1,18 @@
 #!/usr/bin/env python3
 """Writes tests/scenarios/forms_robot_N.scn, one per robot: the robot enters and leaves every form of the roster
 (vehicles, creatures and the beast) with the on-screen buttons, fires each of the form's attacks at an enemy of
-level 40 put in its way, and sees every attack kill its enemy (one more kill on the mission counter).
+level 40 put in its way ahead of the level's start point, and sees every attack kill its enemy (one more kill on
+the mission counter).
 
 Edit the table below and run this script again; the output is committed.
 """
+import math
 import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools", "content"))
+
+from levels import start_point  # noqa: E402
 
 LEVEL = 40
 ENEMIES = "/Levels/Level%d/Enemies/Enemy%%d" % LEVEL
@@ -55,6 +62,13 @@ FORMS = [
 ]
 
 
+def ahead(distance, height=0):
+    """The point `distance` m ahead of the level's start point, along the heading the robot starts with."""
+    (x, _, z), heading = start_point(LEVEL)
+    a = math.radians(heading)
+    return "%g %g %g" % (round(x + distance * math.sin(a), 2), height, round(z + distance * math.cos(a), 2))
+
+
 def fire(how, wait):
     if how.startswith("hold "):
         button = how.split()[1]
@@ -71,17 +85,17 @@ def script(robot):
                          "set CurrentLevel %d" % LEVEL, "set CurrentItemInPlay %d" % robot]
     for name, enter, leave, form, height, attacks, (fire_shown, jump_shown) in FORMS:
         lines += ["", "# %s" % name, "scene Main_Scene", "call @GameHandler GameHandler.SkipCutScene",
-                  "press /InstructionCanvas/InstructionPanel/Continue",
+                  "call @GameHandler GameHandler.Continue",
                   "setf @Transformation.Robot HealthStatus.health 100000"]
         if enter:
             lines += ["press %s" % enter[0], "wait %g" % enter[1]]
         lines += ["expect active %s == true" % form, "expect active @Transformation.Robot == %s" % str(not enter).lower(),
                   "expect active /MobileInput/FireButton == %s" % str(fire_shown).lower(),
                   "expect active /MobileInput/JumpButton == %s" % str(jump_shown).lower(),
-                  "setf %s HealthStatus.health 100000" % form, "put %s 0 %g 0" % (form, height)]
+                  "setf %s HealthStatus.health 100000" % form, "put %s %s" % (form, ahead(0, height))]
         for kill, (how, wait, distance) in enumerate(attacks, start=1):
             enemy = ENEMIES % kill
-            lines += ["put %s 0 0 %g" % (enemy, distance), "setf %s HealthStatus.health 1" % enemy]
+            lines += ["put %s %s" % (enemy, ahead(distance)), "setf %s HealthStatus.health 1" % enemy]
             lines += fire(how, wait)
             lines += ["expect exists %s == false" % enemy, "expect shared GameHandler.NOK == %d" % kill]
         if leave:
