@@ -146,7 +146,7 @@ def decorate_level(n, level_path, at, room, bridge):
         children.append(hunt(level_path, at, "HuntCar", "HuntCar"))
     elif n in AMBULANCE_HUNTS:
         children.append(hunt(level_path, at, "Ambulance", "Ambulance"))
-    elif n % 2 == 0:
+    else:
         children.append(traffic(level_path, at, n, bridge))
     extra = hazards(n, at, room)
     if extra:
