@@ -27,8 +27,9 @@ GROUND_HALF = 53
 
 
 def nav_surface(ground="/Ground"):
-    """The level's navigation mesh, built from the scene's ground and the level's buildings."""
-    return comp("NavSurface", ground=ground, margin=30)
+    """The level's navigation mesh, built from the scene's ground and the level's buildings. The district's
+    own objects already span its ground, so a narrow margin covers it and keeps the build short."""
+    return comp("NavSurface", ground=ground, margin=6)
 
 
 def route(name, at, points):
