@@ -36,7 +36,8 @@ void Widen(NavBounds& b, Vec3 p) {
 }
 
 void WidenByTree(NavBounds& b, const Transform& t) {
-    Widen(b, t.position());
+    // A bare group of children stands wherever it was made (often the origin): only its children count.
+    if (!t.gameObject().components().empty() || t.children().empty()) Widen(b, t.position());
     for (const Transform* child : t.children())
         if (child->gameObject().activeSelf()) WidenByTree(b, *child);
 }
@@ -52,7 +53,11 @@ void NavSurface::Gather(std::vector<NavBox>& boxes, NavBounds& area) const {
         Widen(area, boxes[i].center - boxes[i].halfExtents);
         Widen(area, boxes[i].center + boxes[i].halfExtents);
     }
-    WidenByTree(area, transform());
+    // The area is that of the objects below; the root's own position counts only when it has none, so a
+    // level root at the world's origin does not stretch the mesh of a district far from it.
+    for (const Transform* child : transform().children())
+        if (child->gameObject().activeSelf()) WidenByTree(area, *child);
+    if (area.min.x > area.max.x) Widen(area, transform().position());
     area.min -= Vec3{margin, 0, margin};
     area.max += Vec3{margin, 0, margin};
     if (ground && ground.get() != &gameObject() && ground->activeInHierarchy()) AddBoxes(*ground, boxes);

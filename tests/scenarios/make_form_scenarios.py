@@ -1,18 +1,34 @@
 #!/usr/bin/env python3
 """Writes tests/scenarios/forms_robot_N.scn, one per robot: the robot enters and leaves every form of the roster
 (vehicles, creatures and the beast) with the on-screen buttons, fires each of the form's attacks at an enemy of
-level 40 put in its way, and sees every attack kill its enemy (one more kill on the mission counter).
+level 26 put in its way ahead of the level's start point (on the bridge, whose start faces the way the vehicles'
+shots fly), and sees every attack kill its enemy (one more kill on the mission counter). The level's robots come
+first: the twin guns of the vehicles fire either side of a soldier.
 
 Edit the table below and run this script again; the output is committed.
 """
+import math
 import os
+import sys
 
-LEVEL = 40
-ENEMIES = "/Levels/Level%d/Enemies/Enemy%%d" % LEVEL
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools", "content"))
+
+from levels import built, start_point  # noqa: E402
+
+LEVEL = 26
+
+def guards_robots_first():
+    group = next(c for c in built(LEVEL).children if c["name"] == "Enemies")
+    ordered = sorted(group["children"], key=lambda e: e["prefab"] != "Enemy_Robot")
+    return ["/Levels/Level%d/Enemies/%s" % (LEVEL, e["name"]) for e in ordered]
+
+
+ENEMIES = guards_robots_first()
 ROBOT_CANVAS = "/Forms/Arcanvas"
 
 # Each form: how it is entered and left (button, then seconds until it is in control), the object that stands
-# for it, the height it fires from, and its attacks: (how to fire, seconds until the hit, enemy distance).
+# for it, the height it fires from, and its attacks: (how to fire, seconds until the hit, enemy distance[, how far
+# right of the form's centre line the enemy stands, in line with one of a pair of guns]).
 FORMS = [
     ("robot", None, None, "@Transformation.Robot", 0, [
         ("hold Fire1", 0.5, 8), ("call /Attacks Attacks.Robot_shoot", 0.5, 8),
@@ -28,7 +44,7 @@ FORMS = [
         ("press /Forms/Carcanvas/tank_Btns/Car_Rocket_Button/tankButtonMissile", 0.8, 9)], (False, False)),
     ("UFO", ("%s/PlayerBtns/Robot_Button_3/UFO_Btn" % ROBOT_CANVAS, 3.2), ("/Forms/UfoCan/Robot", 4.6),
      "@Transformation.UFO", 1.5, [
-        ("press /Forms/UfoCan/UFO_ShootButton", 0.5, 9), ("press /Forms/UfoCan/UFO_btn_missile", 1.3, 9),
+        ("press /Forms/UfoCan/UFO_ShootButton", 0.5, 9, -1), ("press /Forms/UfoCan/UFO_btn_missile", 1.3, 9),
         ("press /Forms/UfoCan/UFO_Rocket_Button/UFO_btn_missile1", 1.4, 9)], (False, False)),
     ("drone", ("%s/PlayerBtns/Robot_Button_3/Drone_Btn" % ROBOT_CANVAS, 3.2), ("/Forms/Drone_Can/Robot", 2.6),
      "@Transformation.Drone", 1.4, [
@@ -55,6 +71,15 @@ FORMS = [
 ]
 
 
+def ahead(distance, height=0, side=0):
+    """The point `distance` m ahead of the level's start point along the heading the robot starts with, and
+    `side` m to its right."""
+    (x, _, z), heading = start_point(LEVEL)
+    a = math.radians(heading)
+    return "%g %g %g" % (round(x + distance * math.sin(a) + side * math.cos(a), 2), height,
+                         round(z + distance * math.cos(a) - side * math.sin(a), 2))
+
+
 def fire(how, wait):
     if how.startswith("hold "):
         button = how.split()[1]
@@ -71,17 +96,17 @@ def script(robot):
                          "set CurrentLevel %d" % LEVEL, "set CurrentItemInPlay %d" % robot]
     for name, enter, leave, form, height, attacks, (fire_shown, jump_shown) in FORMS:
         lines += ["", "# %s" % name, "scene Main_Scene", "call @GameHandler GameHandler.SkipCutScene",
-                  "press /InstructionCanvas/InstructionPanel/Continue",
+                  "call @GameHandler GameHandler.Continue",
                   "setf @Transformation.Robot HealthStatus.health 100000"]
         if enter:
             lines += ["press %s" % enter[0], "wait %g" % enter[1]]
         lines += ["expect active %s == true" % form, "expect active @Transformation.Robot == %s" % str(not enter).lower(),
                   "expect active /MobileInput/FireButton == %s" % str(fire_shown).lower(),
                   "expect active /MobileInput/JumpButton == %s" % str(jump_shown).lower(),
-                  "setf %s HealthStatus.health 100000" % form, "put %s 0 %g 0" % (form, height)]
-        for kill, (how, wait, distance) in enumerate(attacks, start=1):
-            enemy = ENEMIES % kill
-            lines += ["put %s 0 0 %g" % (enemy, distance), "setf %s HealthStatus.health 1" % enemy]
+                  "setf %s HealthStatus.health 100000" % form, "put %s %s" % (form, ahead(0, height))]
+        for kill, (how, wait, distance, *side) in enumerate(attacks, start=1):
+            enemy = ENEMIES[kill - 1]
+            lines += ["put %s %s" % (enemy, ahead(distance, 0, *side)), "setf %s HealthStatus.health 1" % enemy]
             lines += fire(how, wait)
             lines += ["expect exists %s == false" % enemy, "expect shared GameHandler.NOK == %d" % kill]
         if leave:

@@ -24,15 +24,16 @@ corners. Its objective is one kind:
   clear      beat every enemy
 
 A level's target is what its objects can count: every enemy that can appear
-plus every counting pickup and trigger. objectives(level) lists them in the
-order a player meets them; the level scenarios are written from that list.
+plus every counting pickup and trigger (on the hunts, hits on the patrolling
+vehicles count as well, so the target comes sooner). objectives(level) lists
+them in the order a player meets them; the level scenarios are written from that list.
 """
 import json
 import math
 import os
 import random
 
-from hazards import nav_surface
+from hazards import Clearance, decorate_level, nav_surface, prop_footprints
 from scene_kit import canvas, comp, image, obj, text
 
 LEVELS = 40
@@ -674,10 +675,22 @@ def built(n):
         if kind not in BUILDERS:
             raise ValueError("level %d: unknown kind %r" % (n, kind))
         BUILDERS[kind](lv)
+        add_hazards(lv)
         if lv.row.get("story") and not any(c["class"] == "Story" for c in lv.scripts):
             raise ValueError("level %d: kind %r has no story interlude" % (n, kind))
         _BUILT[n] = lv
     return _BUILT[n]
+
+
+def add_hazards(lv):
+    """The district's hunt or traffic and its hazards, around what the objectives took."""
+    place = lv.row["place"]
+    ox, oz = origin(lv.n)
+    buildings, props = district_props(lv.n)
+    room = Clearance(lv.n, [xz for xz, _ in (BRIDGE_SPOTS if place == "bridge" else SPOTS)], lv.placer.buildings,
+                     prop_footprints(props, ox, oz), lv.placer.taken, place == "bridge")
+    for child in decorate_level(lv.n, lv.path(), lambda x, z, y=0: p(lv.n, x, z, y), room, place == "bridge"):
+        lv.add(child)
 
 
 def level_target(n):
