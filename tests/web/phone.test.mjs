@@ -132,12 +132,12 @@ async function playMission(phone, name) {
   await until('field /MobileInput/Joystick Joystick.y', 'v > 0.5');
 
   // A second finger holds fire, then lifts.
-  const fire = await centre('/Forms/Arcanvas/FireButton');
+  const fire = await centre('/MobileInput/FireButton');
   await touch('touchStart', 2, fire);
-  await until('field /Forms/Arcanvas/FireButton TouchButton.held', 'v === true');
+  await until('field /MobileInput/FireButton TouchButton.held', 'v === true');
   assert.ok((await ask('field /MobileInput/Joystick Joystick.y')) > 0.5, 'the stick stays held while firing');
   await touch('touchEnd', 2, fire);
-  await until('field /Forms/Arcanvas/FireButton TouchButton.held', 'v === false');
+  await until('field /MobileInput/FireButton TouchButton.held', 'v === false');
 
   // The robot walked while the stick was held.
   await page.waitForFunction(([from]) => {

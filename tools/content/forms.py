@@ -10,7 +10,6 @@ form).
 from attacks import (muzzle_points, ball_attack_buttons, bike_attack_buttons, car_attack_buttons, dino_attack_buttons,
                      drone_attack_buttons, heli_attack_buttons, robot_attack_buttons, spider_attack_buttons,
                      tank_attack_buttons, ufo_attack_buttons)
-from mission_ui import thumb_buttons
 from scene_kit import button, canvas, comp, image, labelled, obj, stretch, text
 
 ROBOTS = 4
@@ -165,7 +164,6 @@ def robot_canvas():
                 form_button("Bike_Btn", "BIKE", "Player_BIKE", 4)])]),
         obj("Lion_Buttons", active=False),
         obj("Power_btns", children=robot_attack_buttons()),
-    ] + thumb_buttons() + [
         button("ShootButton", "SHOOT", "Transformation.shooting", (1, 0), (100, 100), (-320, 300),
                color=FIRE_COLOR, target=CONTROLLER, font=18, icon=ICONS["SHOOT"]),
         # Hints for a new player, above the form buttons; the first return to the robot puts them away.
@@ -279,7 +277,7 @@ def creature_switches():
                  Transformation_Particle="prefab:Transformation_Particle",
                  Transformation_Sound=CONTROLLER + "/Transformation_Sound"),
             comp("FormControls", FireForms=robots + [CREATURE_PATH + "Beast"], JumpForms=walkers,
-                 FireButton=ROBOT_CANVAS + "/FireButton", JumpButton=ROBOT_CANVAS + "/JumpButton"),
+                 FireButton="/MobileInput/FireButton", JumpButton="/MobileInput/JumpButton"),
             comp("ballrotation", rb1=CREATURE_PATH + "Ball", fast_button="/Forms/BallCan/ballcanves/Dash",
                  eplane="/Forms/BallCan/DashFlash")]),
         obj("Power_Handler", components=[comp(
@@ -339,7 +337,7 @@ def form_controller():
         "car_fire": CAR_CANVAS + "/car_fire", "touch_canvas": ROBOT_CANVAS,
         "coinImage": ROBOT_CANVAS + "/coinImage", "ShootButton": ROBOT_CANVAS + "/ShootButton",
         "Power_btns": ROBOT_CANVAS + "/Power_btns", "ATK_btn": ROBOT_CANVAS + "/ATK_btn",
-        "jmp_btn": ROBOT_CANVAS + "/JumpButton", "robot_btns": ROBOT_CANVAS + "/PlayerBtns",
+        "jmp_btn": "/MobileInput/JumpButton", "robot_btns": ROBOT_CANVAS + "/PlayerBtns",
         "CAr_btn": ROBOT_CANVAS + "/PlayerBtns/Robot_Button_1", "tank_button": ROBOT_CANVAS + "/PlayerBtns/Robot_Button_2",
         "balltorobotbtn": "/Forms/BallCan",
         "HealthImage": "/HUD/HealthBar/Fill", "MiniMap": "/minmapCirlce", "Hight_Limits": "/Forms/FormHud/Hight_Limits",

@@ -83,12 +83,12 @@ def mobile_input():
                                     comp("Joystick", radius=80, floating=True, stick=stick, knob=stick + "/Knob")],
             children=[image("Base", (0, 0), (200, 200), (150, 150), sprite="round", alpha=0.22, children=[
                 image("Knob", (0.5, 0.5), (90, 90), sprite="round", alpha=0.65)])]),
-    ], order=3, active=False)
+    ] + thumb_buttons(), order=3, active=False)
 
 
 def thumb_buttons():
-    """The robot's fire and jump buttons under the right thumb; they go on the robot's canvas, shown in robot form
-    only (the vehicles fire with their own buttons and do not jump)."""
+    """The fire and jump buttons under the right thumb. The form controls show each only in the forms where it works
+    (fire: the robots and the beast; jump: the walking forms); the vehicles fire with their own buttons."""
     return [
         obj("FireButton", components=[rect((1, 0), (160, 160), (-110, 110)),
                                       comp("Image", color=[0.9, 0.25, 0.2], alpha=0.85, sprite="round"),
