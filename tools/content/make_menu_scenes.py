@@ -65,6 +65,44 @@ def translation(objects, language_panel=None):
 
 # --- main menu -----------------------------------------------------------------------------------------------
 
+def placed(objects, layout):
+    """Moves children of `objects` found by relative path ("Panel/TimerButton") to a new anchor, size and
+    offset: the online panels are laid out for a whole screen and sit here in a dialog."""
+    def find(path):
+        names = path.split("/")
+        level = objects
+        for name in names:
+            found = next(o for o in level if o["name"] == name)
+            level = found.get("children", [])
+        return found
+    for path, (anchor, size, offset) in layout.items():
+        o = find(path)
+        o["components"] = [rect(anchor, size, offset) if c["class"] == "RectTransform" else c
+                           for c in o["components"]]
+    return objects
+
+
+# Where the claim button's and the reward list's parts sit in their areas of the daily panel.
+DAILY_LAYOUT = {
+    "DailyRewardPanel/Panel/TimeLabel": ((0.5, 1), (600, 44), (0, -30)),
+    "DailyRewardPanel/Panel/RewardText": ((0.5, 1), (600, 40), (0, -72)),
+    "DailyRewardPanel/Panel/CoinImage": ((0.5, 0), (70, 70), (-200, 90)),
+    "DailyRewardPanel/Panel/TimerButton": ((0.5, 0), (300, 96), (20, 90)),
+    "DailyRewardPanel/Panel/Progress": ((0.5, 0), (400, 16), (0, 22)),
+}
+REWARDS_LAYOUT = {
+    "DailyRewardsPanel/Coins": ((1, 1), (160, 44), (-90, -30)),
+    "DailyRewardsPanel/Open": ((0.5, 0.5), (300, 96), (0, 0)),
+    "DailyRewardsPanel/RewardsCanvas/Amount": ((0.5, 1), (240, 70), (-40, -50)),
+    "DailyRewardsPanel/RewardsCanvas/Notification": ((0.5, 1), (30, 30), (110, -40)),
+    "DailyRewardsPanel/RewardsCanvas/NoMoreRewards": ((0.5, 0.5), (600, 44), (0, 0)),
+    "DailyRewardsPanel/RewardsCanvas/Claim": ((0.5, 0), (240, 96), (-130, 60)),
+    "DailyRewardsPanel/RewardsCanvas/Close2": ((0.5, 0), (200, 96), (130, 60)),
+    "DailyRewardsPanel/RewardsCanvas/Close": ((1, 1), (90, 90), (-50, -50)),
+}
+OFFLINE_LAYOUT = {"OfflinePromo/CPButton": ((0.5, 0.5), (150, 150), (0, 0))}
+
+
 def main_menu():
     c = "/MenuCanvas/"
     profile_corner, profile_panels, profile_controller = profile(c)
@@ -126,10 +164,10 @@ def main_menu():
     # promotion slider and the offline promotion button (the scene's one "CPButton").
     daily = dialog("DailyRewardPnl", [
         say("daily_title", (0.5, 1), (600, 60), (0, -45), font=36, color=(1, 0.85, 0.2)),
-        obj("Content", components=[rect((0.5, 1), (640, 230), (0, -200))],
-            children=nested(daily_reward(hours=24), c + "DailyRewardPnl/Box/Content")),
-        obj("RewardList", components=[rect((0.5, 1), (640, 270), (0, -460))],
-            children=nested(daily_rewards(), c + "DailyRewardPnl/Box/RewardList")),
+        obj("Content", components=[rect((0.5, 1), (640, 240), (0, -205))],
+            children=placed(nested(daily_reward(hours=24), c + "DailyRewardPnl/Box/Content"), DAILY_LAYOUT)),
+        obj("RewardList", components=[rect((0.5, 1), (640, 250), (0, -460))],
+            children=placed(nested(daily_rewards(), c + "DailyRewardPnl/Box/RewardList"), REWARDS_LAYOUT)),
         press("Close", "close", "Handling.closedDAILYRewardPnl", (0.5, 0), (200, 96), (0, 60), color=GREY),
     ], size=(680, 720))
     cross = dialog("CPPanel", [
@@ -137,7 +175,7 @@ def main_menu():
         obj("Content", components=[rect((0.5, 1), (640, 300), (0, -235))],
             children=nested(slider(), c + "CPPanel/Box/Content")),
         obj("Offline", components=[rect((0.5, 0), (640, 180), (0, 230))],
-            children=nested(offline_button(), c + "CPPanel/Box/Offline")),
+            children=placed(nested(offline_button(), c + "CPPanel/Box/Offline"), OFFLINE_LAYOUT)),
         press("Close", "close", "Handling.CP_Pannel_Hide", (0.5, 0), (200, 96), (0, 60), color=GREY),
     ], size=(680, 720))
     cross["components"].append(comp("MenuPanel"))
