@@ -170,10 +170,12 @@ def main_menu():
             children=placed(nested(daily_rewards(), c + "DailyRewardPnl/Box/RewardList"), REWARDS_LAYOUT)),
         press("Close", "close", "Handling.closedDAILYRewardPnl", (0.5, 0), (200, 96), (0, 60), color=GREY),
     ], size=(680, 720))
+    # The slider's client stays at the root, so its request runs from the menu's start whether the
+    # panel is open or not; its panel shows in the dialog once the pictures are in.
+    slider_client, slider_panel = nested(slider(), c + "CPPanel/Box/Content")
     cross = dialog("CPPanel", [
         say("more_title", (0.5, 1), (600, 60), (0, -45), font=36),
-        obj("Content", components=[rect((0.5, 1), (640, 300), (0, -235))],
-            children=nested(slider(), c + "CPPanel/Box/Content")),
+        obj("Content", components=[rect((0.5, 1), (640, 300), (0, -235))], children=[slider_panel]),
         obj("Offline", components=[rect((0.5, 0), (640, 180), (0, 230))],
             children=placed(nested(offline_button(), c + "CPPanel/Box/Offline"), OFFLINE_LAYOUT)),
         press("Close", "close", "Handling.CP_Pannel_Hide", (0.5, 0), (200, 96), (0, 60), color=GREY),
@@ -204,7 +206,7 @@ def main_menu():
                     MainButtons=c + "MainButtons", langbtn=c + "LanguagePanel", DailyRewardPnl=c + "DailyRewardPnl")
     menu = obj("Menu", components=[handling, translation([ui], c + "LanguagePanel"), comp("StoryModeHandler"),
                                    profile_controller])
-    return {"objects": [music(), menu, camera(), light()] + ad_objects() + [ui] + gift()}
+    return {"objects": [music(), menu, camera(), light()] + ad_objects() + [ui, slider_client] + gift()}
 
 
 # --- profile -----------------------------------------------------------------------------------------------

@@ -31,12 +31,15 @@ TEST(MenuOnline, TheMenuShellsHoldTheOnlinePanelsAndOnlyTheirOpeningShowsThem) {
     t.Scene("MainMenu");
     GameObject* claim = t.Object(std::string(kDaily) + "/Box/Content/DailyRewardPanel/Panel");
     GameObject* list = t.Object(std::string(kDaily) + "/Box/RewardList/DailyRewardsPanel");
-    GameObject* slider = t.Object(std::string(kCross) + "/Box/Content/Slider");
+    GameObject* slider = t.Object("/Slider");
     GameObject* offline = t.Object(std::string(kCross) + "/Box/Offline/OfflinePromo");
     ASSERT_TRUE(claim && list && slider && offline);
     EXPECT_NE(claim->GetComponent<DailyReward>(), nullptr);
     EXPECT_NE(list->GetComponent<DailyRewardSystem::DailyRewards>(), nullptr);
-    EXPECT_NE(slider->GetComponent<CallForSliderImages>(), nullptr);
+    // The slider's client runs from the menu's start; its panel sits in the more-games dialog.
+    const auto* client = slider->GetComponent<CallForSliderImages>();
+    ASSERT_NE(client, nullptr);
+    EXPECT_EQ(client->CrossPromotionSlider.get(), t.Object(std::string(kCross) + "/Box/Content/SliderPanel"));
     EXPECT_NE(offline->GetComponent<JsonOffline>(), nullptr);
     EXPECT_FALSE(t.Active(kDaily));
     EXPECT_FALSE(t.Active(kCross));
