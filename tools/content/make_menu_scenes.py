@@ -82,6 +82,33 @@ def placed(objects, layout):
     return objects
 
 
+ONLINE_KEYS = [k for k in ENGLISH if k.startswith("online_")]
+
+
+def localized(objects):
+    """The online panels' fixed English texts, translated: a button's label is named by its string's
+    index; a text that the panel shows and hides by its path keeps its name and gets its words from a
+    child named by the index."""
+    by_text = {ENGLISH[k]: k for k in ONLINE_KEYS}
+
+    def walk(o):
+        for i, c in enumerate(o.get("components", [])):
+            shown = c.get("fields", {}).get("text") if c["class"] == "Text" else None
+            if shown not in by_text or o["name"].isdigit():
+                continue
+            if o["name"] in ("Label", "Title"):
+                o["name"] = str(index(by_text[shown]))
+            else:
+                o["components"].pop(i)
+                o.setdefault("children", []).append(obj(str(index(by_text[shown])), components=[stretch(), c]))
+            break
+        for child in o.get("children", []):
+            walk(child)
+    for o in objects:
+        walk(o)
+    return objects
+
+
 # Where the claim button's and the reward list's parts sit in their areas of the daily panel.
 DAILY_LAYOUT = {
     "DailyRewardPanel/Panel/TimeLabel": ((0.5, 1), (600, 44), (0, -30)),
@@ -165,9 +192,11 @@ def main_menu():
     daily = dialog("DailyRewardPnl", [
         say("daily_title", (0.5, 1), (600, 60), (0, -45), font=36, color=(1, 0.85, 0.2)),
         obj("Content", components=[rect((0.5, 1), (640, 240), (0, -205))],
-            children=placed(nested(daily_reward(hours=24), c + "DailyRewardPnl/Box/Content"), DAILY_LAYOUT)),
+            children=localized(placed(nested(daily_reward(hours=24), c + "DailyRewardPnl/Box/Content"),
+                                                DAILY_LAYOUT))),
         obj("RewardList", components=[rect((0.5, 1), (640, 250), (0, -460))],
-            children=placed(nested(daily_rewards(), c + "DailyRewardPnl/Box/RewardList"), REWARDS_LAYOUT)),
+            children=localized(placed(nested(daily_rewards(), c + "DailyRewardPnl/Box/RewardList"),
+                                                REWARDS_LAYOUT))),
         press("Close", "close", "Handling.closedDAILYRewardPnl", (0.5, 0), (200, 96), (0, 60), color=GREY),
     ], size=(680, 720))
     # The slider's client stays at the root, so its request runs from the menu's start whether the
@@ -204,9 +233,10 @@ def main_menu():
                     VolumeOff=c + "VolumeOff", BackgroundImage=c + "BackgroundImage", LoadingImage=c + "LoadingImage",
                     LoadImage_OFF=c + "LoadImage_OFF", loading_text=c + "LoadImage_OFF/loading_text", CPPanel=c + "CPPanel",
                     MainButtons=c + "MainButtons", langbtn=c + "LanguagePanel", DailyRewardPnl=c + "DailyRewardPnl")
-    menu = obj("Menu", components=[handling, translation([ui], c + "LanguagePanel"), comp("StoryModeHandler"),
+    offer = localized(gift())
+    menu = obj("Menu", components=[handling, translation([ui] + offer, c + "LanguagePanel"), comp("StoryModeHandler"),
                                    profile_controller])
-    return {"objects": [music(), menu, camera(), light()] + ad_objects() + [ui, slider_client] + gift()}
+    return {"objects": [music(), menu, camera(), light()] + ad_objects() + [ui, slider_client] + offer}
 
 
 # --- profile -----------------------------------------------------------------------------------------------
