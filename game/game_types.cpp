@@ -165,6 +165,7 @@ void RegisterInappParticel(Registry& registry);
 void RegisterInappAnimation(Registry& registry);
 void RegisterUi_Char_Panel(Registry& registry);
 void RegisterMenuPanel(Registry& registry);
+void RegisterBriefingLanguage(Registry& registry);
 void RegisterMusicSetting(Registry& registry);
 void RegisterProfile_Picture(Registry& registry);
 void RegisterProfileImageScript(Registry& registry);
@@ -340,6 +341,7 @@ void RegisterAll(Registry& registry) {
     RegisterInappAnimation(registry);
     RegisterUi_Char_Panel(registry);
     RegisterMenuPanel(registry);
+    RegisterBriefingLanguage(registry);
     RegisterMusicSetting(registry);
     RegisterProfile_Picture(registry);
     RegisterProfileImageScript(registry);

@@ -20,6 +20,7 @@ struct Open {
     FetchTransport* owner = nullptr;
     std::shared_ptr<HttpTransfer> transfer;
     emscripten_fetch_t* fetch = nullptr;
+    bool cancelled = false;  // nobody waits for the answer any more
 };
 
 class FetchTransport final : public HttpTransport {
@@ -50,11 +51,12 @@ public:
         open_.emplace(fetch, std::move(open));
     }
 
+    // A fetch in flight is not closed: emscripten_fetch_close frees the fetch while the browser's
+    // request still writes into it when it ends. A cancelled fetch runs to its end and is dropped then.
     void Cancel(HttpTransfer& transfer) override {
-        for (auto it = open_.begin(); it != open_.end(); ++it)
-            if (it->second->transfer.get() == &transfer) {
-                emscripten_fetch_close(it->first);
-                open_.erase(it);
+        for (auto& [fetch, open] : open_)
+            if (open->transfer.get() == &transfer) {
+                open->cancelled = true;
                 return;
             }
     }
@@ -68,6 +70,14 @@ private:
     static void Ended(emscripten_fetch_t* fetch) {
         auto* open = static_cast<Open*>(fetch->userData);
         FetchTransport& owner = *open->owner;
+        // Closing an unfinished fetch (a timeout) would call back into here.
+        fetch->__attributes.onsuccess = nullptr;
+        fetch->__attributes.onerror = nullptr;
+        if (open->cancelled) {
+            owner.open_.erase(fetch);
+            emscripten_fetch_close(fetch);
+            return;
+        }
         const std::shared_ptr<HttpTransfer> keep = open->transfer;
         HttpTransfer& transfer = *keep;
         transfer.done = true;

@@ -1,7 +1,8 @@
 // A fresh install tapped through in headless Chromium on a phone-sized
 // page, from the start screen to the first mission: the menu's intro bar and
-// music toggle, the shop (a video pays for a robot, the next one is refused),
-// the map with only level 1 open, and the help window before the mission.
+// music toggle, the daily and more-games panels, the shop (a video pays for a
+// robot, the next one is refused), the map with only level 1 open, and the
+// help window before the mission.
 //
 //   node tests/web/walk.test.mjs      (after scripts/build-web)
 // Exits 77 (a skip for CTest) when no Chromium is installed.
@@ -106,6 +107,25 @@ test('the menu plays its intro bar, then music goes off and on', async () => {
   await until(1, 'key', 'SoundVal');
   await tap('/MenuCanvas/VolumeOff');
   await until(2, 'key', 'SoundVal');
+});
+
+test('the daily and more-games panels open and close by taps', async () => {
+  const daily = '/MenuCanvas/DailyRewardPnl';
+  const list = `${daily}/Box/RewardList/DailyRewardsPanel`;
+  await tap('/MenuCanvas/DailyButton');
+  await until(true, 'active', `${daily}/Box/Content/DailyRewardPanel/Panel/TimerButton`);
+  await tap(`${list}/Open`);
+  await until(true, 'active', `${list}/RewardsCanvas`);
+  await until('+100', 'text', `${list}/RewardsCanvas/Amount`);
+  await tap(`${list}/RewardsCanvas/Close`);
+  await until(false, 'active', `${list}/RewardsCanvas`);
+  await tap(`${daily}/Box/Close`);
+  await until(false, 'active', daily);
+  await tap('/MenuCanvas/PromoButton');
+  await until(true, 'active', '/MenuCanvas/CPPanel/Box/Offline/OfflinePromo/CPButton');
+  await tap('/MenuCanvas/CPPanel/Box/Close');
+  await until(false, 'active', '/MenuCanvas/CPPanel');
+  assert.equal(await ask('key', 'Score'), 0);
 });
 
 test('the shop sells a robot for the coins of a video and refuses the next', async () => {

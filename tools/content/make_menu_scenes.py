@@ -16,6 +16,7 @@ from ads import ad_objects as network_objects, vantor_component  # noqa: E402
 from menu_kit import (ENGLISH, HEADER_Y, index, stretch, backdrop, camera, canvas, coins, comp, dialog, image, languages, light,  # noqa: E402
                       loading_bar, music, obj, panel, press, rect, say, text)
 from mission_ui import ROBOT_NAMES, ROBOTS  # noqa: E402
+from online_panels import daily_reward, daily_rewards, gift, nested, offline_button, slider  # noqa: E402
 from scene_file import out_folder, write_scene  # noqa: E402
 
 LEVELS = 40
@@ -53,14 +54,81 @@ def translated_texts(objects):
 
 
 def translation(objects, language_panel=None):
-    fields = {"LocalizeAbleText": translated_texts(objects)}
+    texts = translated_texts(objects)
+    fields = {"LocalizeAbleText": texts}
     if language_panel:
         fields["Language_panel"] = language_panel
-    fields.update(languages())
+    # The briefings at the end of the lists belong to the mission scene: each menu scene carries what it shows.
+    fields.update(languages(max([int(t.rsplit("/", 1)[1]) for t in texts] + [0]) + 1))
     return comp("TranslationAlgorithm", **fields)
 
 
 # --- main menu -----------------------------------------------------------------------------------------------
+
+def placed(objects, layout):
+    """Moves children of `objects` found by relative path ("Panel/TimerButton") to a new anchor, size and
+    offset: the online panels are laid out for a whole screen and sit here in a dialog."""
+    def find(path):
+        names = path.split("/")
+        level = objects
+        for name in names:
+            found = next(o for o in level if o["name"] == name)
+            level = found.get("children", [])
+        return found
+    for path, (anchor, size, offset) in layout.items():
+        o = find(path)
+        o["components"] = [rect(anchor, size, offset) if c["class"] == "RectTransform" else c
+                           for c in o["components"]]
+    return objects
+
+
+ONLINE_KEYS = [k for k in ENGLISH if k.startswith("online_")]
+
+
+def localized(objects):
+    """The online panels' fixed English texts, translated: a button's label is named by its string's
+    index; a text that the panel shows and hides by its path keeps its name and gets its words from a
+    child named by the index."""
+    by_text = {ENGLISH[k]: k for k in ONLINE_KEYS}
+
+    def walk(o):
+        for i, c in enumerate(o.get("components", [])):
+            shown = c.get("fields", {}).get("text") if c["class"] == "Text" else None
+            if shown not in by_text or o["name"].isdigit():
+                continue
+            if o["name"] in ("Label", "Title"):
+                o["name"] = str(index(by_text[shown]))
+            else:
+                o["components"].pop(i)
+                o.setdefault("children", []).append(obj(str(index(by_text[shown])), components=[stretch(), c]))
+            break
+        for child in o.get("children", []):
+            walk(child)
+    for o in objects:
+        walk(o)
+    return objects
+
+
+# Where the claim button's and the reward list's parts sit in their areas of the daily panel.
+DAILY_LAYOUT = {
+    "DailyRewardPanel/Panel/TimeLabel": ((0.5, 1), (600, 44), (0, -30)),
+    "DailyRewardPanel/Panel/RewardText": ((0.5, 1), (600, 40), (0, -72)),
+    "DailyRewardPanel/Panel/CoinImage": ((0.5, 0), (70, 70), (-200, 90)),
+    "DailyRewardPanel/Panel/TimerButton": ((0.5, 0), (300, 96), (20, 90)),
+    "DailyRewardPanel/Panel/Progress": ((0.5, 0), (400, 16), (0, 22)),
+}
+REWARDS_LAYOUT = {
+    "DailyRewardsPanel/Coins": ((1, 1), (160, 44), (-90, -30)),
+    "DailyRewardsPanel/Open": ((0.5, 0.5), (300, 96), (0, 0)),
+    "DailyRewardsPanel/RewardsCanvas/Amount": ((0.5, 1), (240, 70), (-40, -50)),
+    "DailyRewardsPanel/RewardsCanvas/Notification": ((0.5, 1), (30, 30), (110, -40)),
+    "DailyRewardsPanel/RewardsCanvas/NoMoreRewards": ((0.5, 0.5), (600, 44), (0, 0)),
+    "DailyRewardsPanel/RewardsCanvas/Claim": ((0.5, 0), (240, 96), (-130, 60)),
+    "DailyRewardsPanel/RewardsCanvas/Close2": ((0.5, 0), (200, 96), (130, 60)),
+    "DailyRewardsPanel/RewardsCanvas/Close": ((1, 1), (90, 90), (-50, -50)),
+}
+OFFLINE_LAYOUT = {"OfflinePromo/CPButton": ((0.5, 0.5), (150, 150), (0, 0))}
+
 
 def main_menu():
     c = "/MenuCanvas/"
@@ -81,6 +149,8 @@ def main_menu():
         press("LanguageButton", "language", "Handling.languagebutton", (0, 1), (200, 96), (250, HEADER_Y)),
         press("DailyButton", "daily_reward", "Handling.openDAILYRewardPnl", (1, 1), (230, 96), (-135, HEADER_Y - 95),
               color=GOLD, font=24),
+        press("PromoButton", "more_title", "MenuPanel.Open", (1, 1), (230, 96), (-135, HEADER_Y - 200),
+              target=c + "CPPanel", font=24),
     ]
     languages_panel = dialog("LanguagePanel", [
         say("choose_language", (0.5, 1), (600, 60), (0, -40), font=32),
@@ -117,16 +187,29 @@ def main_menu():
         press("Yes", "yes", "Handling.exit_yes", (0.5, 0), (220, 96), (-130, 80), color=(0.7, 0.25, 0.2)),
         press("No", "no", "Handling.exit_no", (0.5, 0), (220, 96), (130, 80), color=GREY),
     ])
+    # The daily panel holds the timed claim button and the reward list; the more-games panel the
+    # promotion slider and the offline promotion button (the scene's one "CPButton").
     daily = dialog("DailyRewardPnl", [
-        say("daily_title", (0.5, 1), (600, 60), (0, -50), font=36, color=(1, 0.85, 0.2)),
-        obj("Content", components=[rect((0.5, 0.5), (600, 250), (0, -10))]),
-        press("Close", "close", "Handling.closedDAILYRewardPnl", (0.5, 0), (200, 96), (0, 70), color=GREY),
-    ])
+        say("daily_title", (0.5, 1), (600, 60), (0, -45), font=36, color=(1, 0.85, 0.2)),
+        obj("Content", components=[rect((0.5, 1), (640, 240), (0, -205))],
+            children=localized(placed(nested(daily_reward(hours=24), c + "DailyRewardPnl/Box/Content"),
+                                                DAILY_LAYOUT))),
+        obj("RewardList", components=[rect((0.5, 1), (640, 250), (0, -460))],
+            children=localized(placed(nested(daily_rewards(), c + "DailyRewardPnl/Box/RewardList"),
+                                                REWARDS_LAYOUT))),
+        press("Close", "close", "Handling.closedDAILYRewardPnl", (0.5, 0), (200, 96), (0, 60), color=GREY),
+    ], size=(680, 720))
+    # The slider's client stays at the root, so its request runs from the menu's start whether the
+    # panel is open or not; its panel shows in the dialog once the pictures are in.
+    slider_client, slider_panel = nested(slider(), c + "CPPanel/Box/Content")
     cross = dialog("CPPanel", [
-        say("more_title", (0.5, 1), (600, 60), (0, -50), font=36),
-        obj("Content", components=[rect((0.5, 0.5), (600, 250), (0, -10))]),
-        press("Close", "close", "Handling.CP_Pannel_Hide", (0.5, 0), (200, 96), (0, 70), color=GREY),
-    ])
+        say("more_title", (0.5, 1), (600, 60), (0, -45), font=36),
+        obj("Content", components=[rect((0.5, 1), (640, 300), (0, -235))], children=[slider_panel]),
+        obj("Offline", components=[rect((0.5, 0), (640, 180), (0, 230))],
+            children=placed(nested(offline_button(), c + "CPPanel/Box/Offline"), OFFLINE_LAYOUT)),
+        press("Close", "close", "Handling.CP_Pannel_Hide", (0.5, 0), (200, 96), (0, 60), color=GREY),
+    ], size=(680, 720))
+    cross["components"].append(comp("MenuPanel"))
     intro = [
         obj("BackgroundImage", components=[comp("RectTransform", anchorMin=[0, 0, 0], anchorMax=[1, 1, 0],
                                                 size=[0, 0, 0]),
@@ -150,9 +233,10 @@ def main_menu():
                     VolumeOff=c + "VolumeOff", BackgroundImage=c + "BackgroundImage", LoadingImage=c + "LoadingImage",
                     LoadImage_OFF=c + "LoadImage_OFF", loading_text=c + "LoadImage_OFF/loading_text", CPPanel=c + "CPPanel",
                     MainButtons=c + "MainButtons", langbtn=c + "LanguagePanel", DailyRewardPnl=c + "DailyRewardPnl")
-    menu = obj("Menu", components=[handling, translation([ui], c + "LanguagePanel"), comp("StoryModeHandler"),
+    offer = localized(gift())
+    menu = obj("Menu", components=[handling, translation([ui] + offer, c + "LanguagePanel"), comp("StoryModeHandler"),
                                    profile_controller])
-    return {"objects": [music(), menu, camera(), light()] + ad_objects() + [ui]}
+    return {"objects": [music(), menu, camera(), light()] + ad_objects() + [ui, slider_client] + offer}
 
 
 # --- profile -----------------------------------------------------------------------------------------------
@@ -255,6 +339,12 @@ def mission_loading():
 
 # --- robot shop ----------------------------------------------------------------------------------------------
 
+def hand(name, offset):
+    """A pointing hand of the shop tutorial: a finger mark and a "tap" label over a model."""
+    return image(name, (0.5, 0.5), (64, 64), offset, color=(1, 0.92, 0.75), sprite="round", active=False,
+                 children=[say("tap", (0.5, 0.5), (90, 40), (0, -52), font=24, color=(1, 0.92, 0.75))])
+
+
 def shop():
     def form(name, model, position, rotation=0, active=False, extra=None):
         return obj(name, active=active, position=list(position), rotation=[0, rotation, 0],
@@ -265,15 +355,51 @@ def shop():
             comp("Animator", motion="robot", defaultState="idle"),
             comp("BoxCollider", size=[1.6, 2.6, 1.2], center=[0, 1.3, 0]),
             comp("InappAnimation", Shoot_Particel="prefab:FX_Hit", Shoot_Position="/Muzzle")])
+    # The shop tutorial: a pointing hand per form model, shown in turn over "HandImage"; every model
+    # that carries a hand can be touched. The tanks and cars fire a volley when touched.
+    hands = "/ShopCanvas/Hands/"
+
+    def touchable(hand_class, hand_field, hand, size, center, animated=False, volley=None):
+        extra = [comp("BoxCollider", size=list(size), center=list(center)), comp(hand_class, **{hand_field: hands + hand})]
+        if animated:
+            extra.append(comp("Animator", motion="vehicle", defaultState="idle"))
+        if volley:
+            extra.append(comp("CarInappShoot", Shoot_Particel="prefab:FX_Hit", Shoot_Position=volley + "/Muzzle1",
+                              Shoot_Position1=volley + "/Muzzle2"))
+        return extra
+
+    def muzzles(height, ahead):
+        return [obj("Muzzle1", position=[-0.4, height, ahead]), obj("Muzzle2", position=[0.4, height, ahead])]
+
+    def with_children(o, children):
+        o["children"] = children
+        return o
+
+    def robot(r):
+        return form(ROBOT_NAMES[r], "robot_%d" % r, (0, 0, 0), 180, extra=[
+            comp("Animator", motion="robot", defaultState="idle"),
+            comp("BoxCollider", size=[1.6, 2.6, 1.2], center=[0, 1.3, 0]),
+            comp("InappAnimation", Shoot_Particel="prefab:FX_Hit", Shoot_Position="/Muzzle"),
+            comp("Robot_Hand", Hand_Image=hands + "RobotHand")])
     world = [
         light(), camera((0, 2.2, -7.5), (8, 0, 0)),
         obj("Floor", static=True, position=[0, -0.5, 0], scale=[40, 1, 40],
             components=[comp("MeshRenderer", model="cube", color=[0.22, 0.24, 0.3])]),
         obj("Robots", children=[robot(r) for r in range(ROBOTS)]),
-        obj("Tanks", children=[form("Tank_%d" % r, "tank_%d" % r, (-3.2, 0, 2.5), 150) for r in range(ROBOTS)]),
-        obj("Cars", children=[form("Car_%d" % r, "car_%d" % r, (3.2, 0, 2.5), 210) for r in range(ROBOTS)]),
-        obj("Drones", children=[form("Drone_%d" % r, "drone_0", (-2.2, 2.8, 3), 180) for r in range(ROBOTS)]),
-        obj("Beasts", children=[form("Beast_%d" % r, "beast_%d" % r, (2.4, 0, 5), 200) for r in range(ROBOTS)]),
+        obj("Tanks", children=[with_children(form("Tank_%d" % r, "tank_%d" % r, (-3.2, 0, 2.5), 150, extra=touchable(
+            "Formullah_Car_Hand", "Formulla_Car_Hand", "TankHand", (2.4, 1.6, 3.4), (0, 0.8, 0),
+            volley="/Tanks/Tank_%d" % r)), muzzles(1.3, 1.8)) for r in range(ROBOTS)]),
+        obj("Cars", children=[with_children(form("Car_%d" % r, "car_%d" % r, (3.2, 0, 2.5), 210, extra=touchable(
+            "Car_Hand", "CCar_Hand", "CarHand", (2.0, 1.4, 4.0), (0, 0.7, 0), animated=True,
+            volley="/Cars/Car_%d" % r)), muzzles(0.8, 2.0)) for r in range(ROBOTS)]),
+        obj("Drones", children=[form("Drone_%d" % r, "drone_0", (-2.2, 2.8, 3), 180, extra=touchable(
+            "Dargon_Hand", "DDragon_Hand", "DroneHand", (2.0, 0.8, 2.0), (0, 0, 0), animated=True))
+            for r in range(ROBOTS)]),
+        obj("Beasts", children=[form("Beast_%d" % r, "beast_%d" % r, (2.4, 0, 5), 200, extra=touchable(
+            "Lion_Hand", "LLion_Hand", "BeastHand", (1.6, 1.8, 3.0), (0, 0.9, 0), animated=True))
+            for r in range(ROBOTS)]),
+        form("Bike", "bike_0", (-1.6, 0, 5.5), 160, active=True, extra=touchable(
+            "Bike_Hand", "BBike_Hand", "BikeHand", (1.0, 1.4, 2.4), (0, 0.7, 0))),
         obj("Muzzle", position=[0, 1.5, -1.2]),
         obj("Effects", children=[
             obj("Effect%d" % i, position=[x, 0.5, z], components=[
@@ -299,6 +425,9 @@ def shop():
         press("PlayButton", "select", "inapppurchase.Play", (0.5, 0), (260, 100), (-40, 90), target="/Shop",
               color=GREEN, font=36),
         press("MovesButton", "actions", "inapppurchase.shopopen", (1, 0), (180, 96), (-110, 70), target="/Shop"),
+        obj("Hands", components=[stretch(), comp("Off_Hand")], children=[
+            hand("RobotHand", (90, 40)), hand("TankHand", (-220, 90)), hand("CarHand", (220, 90)),
+            hand("DroneHand", (-150, 235)), hand("BeastHand", (135, 105)), hand("BikeHand", (-95, 105))]),
         dialog("Buy_canvas", [
             say("not_enough", (0.5, 1), (600, 60), (0, -70), font=38, color=(1, 0.5, 0.4)),
             press("Watch", "watch_video", "inapppurchase.WatchVideo", (0.5, 0.5), (440, 96), (0, 0), target="/Shop",

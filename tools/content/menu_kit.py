@@ -28,15 +28,16 @@ ENGLISH = _load("en")  # {"key": "text", ...} in string order
 KEYS = list(ENGLISH)
 
 
-def languages():
-    """Each language's strings in the order of the English file; every file translates every string."""
+def languages(count=None):
+    """Each language's strings in the order of the English file; every file translates every string.
+    `count` keeps only the first strings (a scene that names no later index needs no more)."""
     out = {}
     for code, field in zip(LANGUAGE_FILES, LANGUAGE_LISTS):
         table = _load(code)
         if set(table) != set(KEYS):
             raise ValueError("%s.json: keys not in en.json: %s; missing: %s" % (
                 code, sorted(set(table) - set(KEYS)), sorted(set(KEYS) - set(table))))
-        out[field] = [table[k] for k in KEYS]
+        out[field] = [table[k] for k in KEYS[:count]]
     return out
 
 

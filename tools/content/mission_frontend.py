@@ -4,60 +4,63 @@
   off) in place of a music object of the mission's own;
 - the fixed HUD and mission-end texts in the menu's languages: every text
   object that shows one of the English strings keyed "hud_*" or "end_*" in
-  content/text/lang/en.json is named by that string's index, and one
-  TranslationAlgorithm object lists them all. Texts that the game writes while
-  it runs (counters, scores, briefings) are left alone.
+  content/text/lang/en.json is named by that string's index (the scene's
+  paths to it follow), and one TranslationAlgorithm object lists them all.
+  Texts that the game writes while it runs (counters, scores) are left alone;
+- the level briefings in the same languages: the strings keyed "briefing_N"
+  replace the briefing panel's English when the scene is built.
 """
 from menu_kit import ENGLISH, KEYS, comp, languages, music, obj
 
 MISSION_KEYS = [k for k in KEYS if k.startswith(("hud_", "end_"))]
 
 
-def _referenced(objects):
-    """Every object path that a field of the scene names."""
-    found = set()
-
-    def values(v):
+def _rewrite_paths(objects, moved):
+    """Every field value that names a path in `moved` (or a path below it) names the new path."""
+    def rewrite(v):
         if isinstance(v, str) and v.startswith("/"):
-            found.add(v)
-        elif isinstance(v, list):
-            for x in v:
-                values(x)
-        elif isinstance(v, dict):
-            for x in v.values():
-                values(x)
+            for old, new in moved.items():
+                if v == old or v.startswith(old + "/"):
+                    return new + v[len(old):]
+            return v
+        if isinstance(v, list):
+            return [rewrite(x) for x in v]
+        if isinstance(v, dict):
+            return {k: rewrite(x) for k, x in v.items()}
+        return v
 
     def walk(o):
         for c in o.get("components", []):
-            values(c.get("fields", {}))
+            if "fields" in c:
+                c["fields"] = rewrite(c["fields"])
         for child in o.get("children", []):
             walk(child)
     for o in objects:
         walk(o)
-    return found
 
 
 def translation_object(objects):
-    """Renames the translatable texts of `objects` in place and returns the object that translates them.
-    An object that the scene refers to by its path keeps its name."""
+    """Renames the translatable texts of `objects` in place (and the paths that name them) and returns
+    the object that translates them."""
     by_text = {ENGLISH[k]: k for k in MISSION_KEYS}
-    referenced = _referenced(objects)
-    paths = []
+    paths, moved = [], {}
 
-    def walk(o, prefix):
-        path = prefix + "/" + o["name"]
-        named = path in referenced or any(r.startswith(path + "/") for r in referenced)
+    def walk(o, old_prefix, prefix):
+        old_path = old_prefix + "/" + o["name"]
         for c in o.get("components", []):
             shown = c.get("fields", {}).get("text") if c["class"] == "Text" else None
-            if shown in by_text and not named:
+            if shown in by_text:
                 o["name"] = str(KEYS.index(by_text[shown]))
         path = prefix + "/" + o["name"]
+        if path != old_path:
+            moved[old_path] = path
         if any(c["class"] == "Text" for c in o.get("components", [])) and o["name"].isdigit():
             paths.append(path)
         for child in o.get("children", []):
-            walk(child, path)
+            walk(child, old_path, path)
     for o in objects:
-        walk(o, "")
+        walk(o, "", "")
+    _rewrite_paths(objects, moved)
     fields = {"LocalizeAbleText": paths}
     fields.update(languages())
     return obj("Localization", components=[comp("TranslationAlgorithm", **fields)])
@@ -79,7 +82,32 @@ def _drop_own_music(objects):
         walk(o)
 
 
+BRIEFINGS = "/InstructionCanvas/InstructionPanel"
+
+
+def _check_briefings(objects):
+    """The English briefing strings must be the level table's: a stale copy would show other words."""
+    def find(o, path):
+        for c in o.get("components", []):
+            if c["class"] == "MissonStatements" and path == BRIEFINGS:
+                return c["fields"]["missionStatements"]
+        for child in o.get("children", []):
+            found = find(child, path + "/" + child["name"])
+            if found is not None:
+                return found
+        return None
+    table = next(f for f in (find(o, "/" + o["name"]) for o in objects) if f is not None)
+    english = [ENGLISH.get("briefing_%d" % (n + 1)) for n in range(len(table))]
+    stale = [n + 1 for n, (a, b) in enumerate(zip(table, english)) if a != b]
+    if stale:
+        raise ValueError("content/text/lang/en.json: briefing_N differs from the level table for levels %s" % stale)
+
+
 def frontend_objects(objects):
     """Changes `objects` (a mission scene) as above and returns the objects to add to it."""
     _drop_own_music(objects)
-    return [music(), translation_object(objects)]
+    _check_briefings(objects)
+    localization = translation_object(objects)
+    localization["components"].append(comp("BriefingLanguage", statements=BRIEFINGS, translation="/Localization",
+                                           firstString=KEYS.index("briefing_1")))
+    return [music(), localization]

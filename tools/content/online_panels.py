@@ -150,3 +150,38 @@ def variant_promotion(package=OWN_PACKAGE):
             obj("Content", components=[comp("RectTransform", anchorMin=[0, 0, 0], anchorMax=[1, 0.3, 0], size=[0, 0, 0])]),
         ], order=540, active=False),
     ]
+
+
+def nested(roots, parent):
+    """The given root objects moved under the object at path `parent`: every path that names one of them
+    is rewritten to its new place, and a root canvas becomes a plain full-size rect of its new parent.
+    The objects keep their names."""
+    moved = {"/" + r["name"]: parent + "/" + r["name"] for r in roots}
+
+    def rewrite(v):
+        if isinstance(v, str):
+            for old, new in moved.items():
+                if v == old or v.startswith(old + "/"):
+                    return new + v[len(old):]
+            return v
+        if isinstance(v, list):
+            return [rewrite(x) for x in v]
+        if isinstance(v, dict):
+            return {k: rewrite(x) for k, x in v.items()}
+        return v
+
+    def walk(o):
+        for c in o.get("components", []):
+            if "fields" in c:
+                c["fields"] = rewrite(c["fields"])
+        for child in o.get("children", []):
+            walk(child)
+
+    for r in roots:
+        walk(r)
+        components = [c for c in r.get("components", []) if c["class"] != "Canvas"]
+        if not any(c["class"] == "RectTransform" for c in components):
+            components.insert(0, comp("RectTransform", anchorMin=[0, 0, 0], anchorMax=[1, 1, 0], size=[0, 0, 0]))
+        r["components"] = components
+    return roots
+
