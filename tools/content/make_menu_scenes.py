@@ -285,8 +285,9 @@ def shop():
     ]
     world[3]["children"][0]["active"] = True
     c = "/ShopCanvas/"
+    # The action buttons' template keeps to the box's free top row, clear of the copies made in the table.
     moves_template = obj("MoveButton", active=False, components=[
-        rect((0, 1), (170, 100), (105, -140)), comp("Image", color=[0.345, 0.345, 0.345]), comp("Button", onClick=[])],
+        rect((0, 1), (170, 100), (430, -55)), comp("Image", color=[0.345, 0.345, 0.345]), comp("Button", onClick=[])],
         children=[text("Label", "", (0.5, 0.5), (160, 88), font=12)])
     ui = canvas("ShopCanvas", [
         press("Back", "back", "inapppurchase.back", (0, 1), (150, 96), (95, HEADER_Y), target="/Shop", color=GREY),
