@@ -21,6 +21,7 @@ void RegisterCanvas(Registry& registry);
 void RegisterRectTransform(Registry& registry);
 void RegisterPortraitRect(Registry& registry);
 void RegisterReservedArea(Registry& registry);
+void RegisterLayoutAlternative(Registry& registry);
 void RegisterText(Registry& registry);
 void RegisterImage(Registry& registry);
 void RegisterButton(Registry& registry);
@@ -49,6 +50,7 @@ void RegisterAll(Registry& registry) {
     RegisterRectTransform(registry);
     RegisterPortraitRect(registry);
     RegisterReservedArea(registry);
+    RegisterLayoutAlternative(registry);
     RegisterText(registry);
     RegisterImage(registry);
     RegisterButton(registry);

@@ -1,6 +1,7 @@
 #include "engine/ui/layout_check.hpp"
 
 #include <algorithm>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -8,6 +9,7 @@
 #include "engine/ui/button.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/input_field.hpp"
+#include "engine/ui/layout_alternative.hpp"
 #include "engine/ui/reserved_area.hpp"
 
 namespace ms {
@@ -72,8 +74,11 @@ bool IsControl(const GameObject& object) {
     return Live<Button>(object) || Live<InputField>(object) || Live<Joystick>(object) || Live<TouchButton>(object);
 }
 
-std::vector<LayoutProblem> CheckLayout(const Game& game, ScreenSize screen, const LayoutRules& rules) {
-    const std::vector<UiElement> ui = CollectUi(game, screen);
+namespace {
+
+// One state of the screen: the elements of `ui` it shows.
+void CheckShown(const Game& game, ScreenSize screen, const LayoutRules& rules, const std::vector<UiElement>& ui,
+                std::vector<LayoutProblem>& problems) {
     std::vector<Placed> controls;
     std::vector<const UiElement*> ads;
     for (std::size_t i = 0; i < ui.size(); ++i) {
@@ -93,9 +98,12 @@ std::vector<LayoutProblem> CheckLayout(const Game& game, ScreenSize screen, cons
         if (!covered) controls.push_back({element.object, element.rect, scrolled ? visible : element.rect});
     }
 
-    std::vector<LayoutProblem> problems;
     const auto report = [&](LayoutProblem::Kind kind, const Placed& c, const GameObject* other, ScreenRect otherRect) {
-        problems.push_back({kind, c.object->Path(), c.rect, other ? other->Path() : std::string(), otherRect});
+        LayoutProblem p{kind, c.object->Path(), c.rect, other ? other->Path() : std::string(), otherRect};
+        const bool known = std::any_of(problems.begin(), problems.end(), [&](const LayoutProblem& q) {
+            return q.kind == p.kind && q.control == p.control && q.other == p.other;
+        });
+        if (!known) problems.push_back(std::move(p));
     };
     const ScreenRect safe = game.roots().empty()
                                 ? ScreenRect{0, 0, screen.width, screen.height}
@@ -115,6 +123,63 @@ std::vector<LayoutProblem> CheckLayout(const Game& game, ScreenSize screen, cons
             if (Meets(c.visible, d.visible, rules.tolerance))
                 report(LayoutProblem::Kind::Overlaps, c, d.object, d.visible);
         }
+    }
+}
+
+// The alternatives an element lies in: each group's member among its parents (or itself).
+struct Membership {
+    const std::string* group;
+    const GameObject* member;
+};
+
+std::vector<Membership> MembershipsOf(const GameObject& object) {
+    std::vector<Membership> found;
+    for (const Transform* t = &object.transform(); t; t = t->parent())
+        if (const LayoutAlternative* a = t->gameObject().GetComponent<LayoutAlternative>(); a && a->isActiveAndEnabled())
+            found.push_back({&a->group, &t->gameObject()});
+    return found;
+}
+
+}  // namespace
+
+std::vector<LayoutProblem> CheckLayout(const Game& game, ScreenSize screen, const LayoutRules& rules) {
+    const std::vector<UiElement> ui = CollectUi(game, screen);
+    std::vector<std::vector<Membership>> memberships;
+    memberships.reserve(ui.size());
+    // The groups on screen, each with its members in drawing order.
+    std::vector<std::pair<std::string, std::vector<const GameObject*>>> groups;
+    for (const UiElement& element : ui) {
+        memberships.push_back(MembershipsOf(*element.object));
+        for (const Membership& m : memberships.back()) {
+            auto g = std::find_if(groups.begin(), groups.end(), [&](const auto& e) { return e.first == *m.group; });
+            if (g == groups.end()) g = groups.insert(groups.end(), {*m.group, {}});
+            if (std::find(g->second.begin(), g->second.end(), m.member) == g->second.end())
+                g->second.push_back(m.member);
+        }
+    }
+    // Each group shows its first member, then every other member in turn with the rest of the screen.
+    std::vector<const GameObject*> chosen;
+    for (const auto& g : groups) chosen.push_back(g.second.front());
+    std::vector<LayoutProblem> problems;
+    const auto checkChosen = [&] {
+        std::vector<UiElement> shown;
+        for (std::size_t i = 0; i < ui.size(); ++i) {
+            const bool hidden = std::any_of(memberships[i].begin(), memberships[i].end(), [&](const Membership& m) {
+                for (std::size_t g = 0; g < groups.size(); ++g)
+                    if (groups[g].first == *m.group) return chosen[g] != m.member;
+                return false;
+            });
+            if (!hidden) shown.push_back(ui[i]);
+        }
+        CheckShown(game, screen, rules, shown, problems);
+    };
+    checkChosen();
+    for (std::size_t g = 0; g < groups.size(); ++g) {
+        for (std::size_t m = 1; m < groups[g].second.size(); ++m) {
+            chosen[g] = groups[g].second[m];
+            checkChosen();
+        }
+        chosen[g] = groups[g].second.front();
     }
     return problems;
 }

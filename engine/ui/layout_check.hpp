@@ -2,7 +2,10 @@
 // Checks a screen's layout as a player's fingers meet it: every control that
 // a touch can reach (not under a panel that takes touches) must be large
 // enough for a finger, lie in the safe area, keep clear of the other controls
-// and of the ad placements (ReservedArea).
+// and of the ad placements (ReservedArea). Objects marked as alternatives of
+// one group (LayoutAlternative) are never on screen together: the check looks
+// at each member in turn, with the rest of the screen, and reports each
+// problem once.
 //
 //   for (const LayoutProblem& p : CheckLayout(game, {390, 844}, {}))
 //       std::cout << Describe(p) << "\n";

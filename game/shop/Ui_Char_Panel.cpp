@@ -21,8 +21,8 @@ constexpr std::array<const char*, 19> kActions = {
     "Dead4"};
 constexpr float kGreyIdle = 0.345f, kGreySelected = 0.5f;
 // The buttons fill the table in rows of this many, each cell this big (reference pixels).
-constexpr int kColumns = 4;
-constexpr float kCellWidth = 170, kCellHeight = 60;
+constexpr int kColumns = 5;
+constexpr float kCellWidth = 136, kCellHeight = 105;
 
 void Paint(GameObject* button, float grey) {
     if (!button) return;

@@ -10,7 +10,7 @@ form).
 from attacks import (muzzle_points, ball_attack_buttons, bike_attack_buttons, car_attack_buttons, dino_attack_buttons,
                      drone_attack_buttons, heli_attack_buttons, robot_attack_buttons, spider_attack_buttons,
                      tank_attack_buttons, ufo_attack_buttons)
-from scene_kit import button, canvas, comp, image, labelled, obj, stretch, text
+from scene_kit import alternative, button, canvas, comp, image, labelled, obj, portrait, stretch, text
 
 ROBOTS = 4
 CONTROLLER = "/Transformation"  # the object carrying the form controller; the form buttons call it
@@ -50,6 +50,7 @@ ICONS = {"CAR": "icon_car", "TANK": "icon_tank", "UFO": "icon_ufo", "DRONE": "ic
 CREATURE_ROW_Y = ROW_Y + 110
 CREATURE_SLOTS = [-170, -280, -390, -500, -610]
 CREATURE_SIZE = (100, 100)
+POWER_PORTRAIT = (CREATURE_SLOTS[0], CREATURE_ROW_Y + 110)
 
 FORM_COLOR = (0.55, 0.3, 0.85)
 CREATURE_COLOR = (0.7, 0.4, 0.15)
@@ -67,7 +68,8 @@ def fire_button(name, op, active=None):
     o = button(name, "FIRE", "Transformation." + op, (1, 0), (160, 160), (-110, 110), color=FIRE_COLOR, active=active,
                target=CONTROLLER, font=26, icon=ICONS["FIRE"])
     o["components"][1]["fields"]["sprite"] = "round"
-    return o
+    # The form controls hide the robot's fire button in the forms that fire with their own.
+    return alternative(o, "fire")
 
 
 def hold_button(name, label, control, slot):
@@ -85,9 +87,12 @@ def creature_button(name, label, call, slot, arg=None, target=CREATURES):
 
 
 def power_button(name, label, call):
-    """At the far end of the creature row; hidden until the level offers it."""
-    return button(name, label, call, (1, 0), CREATURE_SIZE, (CREATURE_SLOTS[-1] - 110, CREATURE_ROW_Y),
-                  color=(0.55, 0.3, 0.85), active=False, target=POWERS, font=18)
+    """At the far end of the creature row (above its start on a portrait screen, where the row has no room left);
+    hidden until the level offers it. A level offers one power, so the powers are alternatives."""
+    b = button(name, label, call, (1, 0), CREATURE_SIZE, (CREATURE_SLOTS[-1] - 110, CREATURE_ROW_Y),
+               color=(0.55, 0.3, 0.85), active=False, target=POWERS, font=18)
+    b["components"].insert(1, portrait((1, 0), CREATURE_SIZE, POWER_PORTRAIT))
+    return alternative(b, "mission_power")
 
 
 def dressed(models):

@@ -17,6 +17,7 @@ from menu_kit import (ENGLISH, HEADER_Y, index, stretch, backdrop, camera, canva
                       loading_bar, music, obj, panel, press, rect, say, text)
 from mission_ui import ROBOT_NAMES, ROBOTS  # noqa: E402
 from online_panels import daily_reward, daily_rewards, gift, nested, offline_button, slider  # noqa: E402
+from scene_kit import alternative  # noqa: E402
 from scene_file import out_folder, write_scene  # noqa: E402
 
 LEVELS = 40
@@ -410,9 +411,10 @@ def shop():
     ]
     world[3]["children"][0]["active"] = True
     c = "/ShopCanvas/"
+    # The action buttons' template keeps to the box's free top row, clear of the copies made in the table.
     moves_template = obj("MoveButton", active=False, components=[
-        rect((0, 1), (160, 92)), comp("Image", color=[0.345, 0.345, 0.345]), comp("Button", onClick=[])],
-        children=[text("Label", "", (0.5, 0.5), (150, 80), font=12)])
+        rect((0, 1), (170, 100), (430, -55)), comp("Image", color=[0.345, 0.345, 0.345]), comp("Button", onClick=[])],
+        children=[text("Label", "", (0.5, 0.5), (160, 88), font=12)])
     ui = canvas("ShopCanvas", [
         press("Back", "back", "inapppurchase.back", (0, 1), (150, 96), (95, HEADER_Y), target="/Shop", color=GREY),
         say("shop_title", (0.5, 1), (260, 70), (0, HEADER_Y), font=32, color=(1, 0.85, 0.2)),
@@ -420,10 +422,10 @@ def shop():
         press("Left", "<", "inapppurchase.PreviousItem", (0, 0.5), (110, 120), (80, 0), target="/Shop", font=48),
         press("Right", ">", "inapppurchase.NextItem", (1, 0.5), (110, 120), (-80, 0), target="/Shop", font=48),
         text("Price", "EQUIPPED", (0.5, 0), (360, 60), (0, 190), font=36, color=(1, 0.85, 0.2)),
-        press("BuyButton", "buy", "inapppurchase.Buy", (0.5, 0), (260, 100), (-40, 90), target="/Shop", color=GOLD,
-              active=False, font=36),
-        press("PlayButton", "select", "inapppurchase.Play", (0.5, 0), (260, 100), (-40, 90), target="/Shop",
-              color=GREEN, font=36),
+        alternative(press("BuyButton", "buy", "inapppurchase.Buy", (0.5, 0), (260, 100), (-40, 90), target="/Shop",
+                          color=GOLD, active=False, font=36), "shop_action"),
+        alternative(press("PlayButton", "select", "inapppurchase.Play", (0.5, 0), (260, 100), (-40, 90),
+                          target="/Shop", color=GREEN, font=36), "shop_action"),
         press("MovesButton", "actions", "inapppurchase.shopopen", (1, 0), (180, 96), (-110, 70), target="/Shop"),
         obj("Hands", components=[stretch(), comp("Off_Hand")], children=[
             hand("RobotHand", (90, 40)), hand("TankHand", (-220, 90)), hand("CarHand", (220, 90)),
@@ -439,11 +441,11 @@ def shop():
             comp("Image", color=[0, 0, 0], alpha=0.6, raycastTarget=True),
             comp("Ui_Char_Panel", character="/Robots/" + ROBOT_NAMES[0], acts_table=c + "ShopPannel/Box/Table",
                  buttonPrefab=c + "ShopPannel/Box/MoveButton")], children=[
-            image("Box", (0.5, 0.5), (700, 700), color=(0.12, 0.14, 0.2), alpha=0.97, children=[
+            image("Box", (0.5, 0.5), (700, 580), (0, -57), color=(0.12, 0.14, 0.2), alpha=0.97, children=[
                 say("actions", (0, 1), (300, 60), (170, -45), font=32),
-                press("Close", "close", "inapppurchase.shopclose", (1, 1), (150, 90), (-85, -50), target="/Shop",
+                press("Close", "close", "inapppurchase.shopclose", (1, 1), (150, 100), (-85, -55), target="/Shop",
                       color=GREY),
-                obj("Table", components=[rect((0.5, 0), (680, 500), (0, 260))]),
+                obj("Table", components=[rect((0.5, 0), (680, 440), (0, 230))]),
                 moves_template])]),
     ], order=1)
     shop_ = obj("Shop", components=[comp(
@@ -476,7 +478,8 @@ def level_button(n):
 
 def level_map():
     c = "/MapCanvas/"
-    sections = [obj("Section%d" % (s + 1), active=False, components=[rect((0.5, 0.5), (720, 560), (0, 0))],
+    sections = [obj("Section%d" % (s + 1), active=False, components=[rect((0.5, 0.5), (720, 560), (0, 0)),
+                                                                     comp("LayoutAlternative", group="map_section")],
                     children=[level_button(n) for n in range(s * PER_SECTION + 1, (s + 1) * PER_SECTION + 1)])
                 for s in range(SECTIONS)]
 

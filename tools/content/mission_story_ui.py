@@ -7,7 +7,8 @@ portrait sees a screen 720 wide: every box here is at most 640 wide and centred,
 below the HUD's kill counter, clear of the joystick (bottom left) and the fire and form buttons (right).
 """
 from levels import briefings
-from scene_kit import button, canvas, comp, image, obj, panel, text
+from mission_ui import card_button
+from scene_kit import button, canvas, comp, image, obj, panel, portrait, text
 
 TEXT_WIDTH = 620
 STAR_COLOR = (1, 0.82, 0.15)
@@ -69,8 +70,10 @@ def with_failure_reveal(failure):
         hidden(child(p, name))
     p["children"].append(text("Hint", "Ironport still needs you. Try another robot or another way in.",
                               (0.5, 0.5), (TEXT_WIDTH, 60), (0, 100), font=26, active=False))
-    p["children"].append(button("Map", "Level map", "GameHandler.Next", (0.5, 0.5), (300, 80), (0, -200),
-                                color=(0.3, 0.5, 0.8), active=False))
+    # On the card under the home button, clear of the medium rectangle.
+    level_map = card_button("Map", "Level map", "GameHandler.Next", (0, -215), color=(0.3, 0.5, 0.8))
+    level_map["active"] = False
+    p["children"].append(level_map)
     base = "/MF_Canvas/Panel/"
     failure["components"].append(comp("missionFail", MCFail=base + "Title", MC_Text=base + "Hint",
                                       btn1=base + "Restart", btn2=base + "Home", btn3=base + "Map"))
@@ -83,7 +86,7 @@ def story_canvas():
     page = panel("StoryPage", [
         text("Heading", "INCOMING", (0.5, 0.5), (TEXT_WIDTH, 60), (0, 190), font=40, color=(1, 0.8, 0.3)),
         text("StoryText", "", (0.5, 0.5), (TEXT_WIDTH, 260), (0, 20), font=30),
-        button("Continue", "Continue", "story_can_enem_contr.story_continue", (0.5, 0.5), (300, 80), (0, -190),
+        button("Continue", "Continue", "story_can_enem_contr.story_continue", (0.5, 0.5), (300, 100), (0, -190),
                color=(0.2, 0.7, 0.3), target="/StoryCanvas"),
     ], alpha=0.7, active=False)
     c = canvas("StoryCanvas", [page], order=11)
@@ -93,13 +96,15 @@ def story_canvas():
 
 def level_canvas():
     """Hints of single levels, hidden until their level's script shows them."""
-    # A box at the top, under the counter icons and above the attack buttons, left of the form hint.
-    getaway = image("GetawayHint", (0.5, 1), (400, 92), (0, -302), color=(0, 0, 0), alpha=0.55, active=False,
+    # A box under the counter icons and above the attack buttons, left of the form hint. On a landscape screen it
+    # keeps its height above the bottom, where the attack buttons' rows are, whatever the screen's height.
+    getaway = image("GetawayHint", (0.5, 0), (400, 160), (0, 418), color=(0, 0, 0), alpha=0.55, active=False,
                     children=[
                         text("Say", "Getaway car here: drive it to the point!", (0.5, 1), (390, 36), (0, -20),
                              font=20),
-                        button("Go", "Go", "level5condition.play", (0.5, 0), (140, 40), (0, 26),
+                        button("Go", "Go", "level5condition.play", (0.5, 0), (160, 100), (0, 60),
                                color=(0.2, 0.7, 0.3), target="/Levels/Level5")])
+    getaway["components"].insert(1, portrait((0.5, 1), (400, 160), (0, -302)))
     return canvas("LevelCanvas", [getaway], order=7)
 
 

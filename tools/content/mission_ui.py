@@ -92,7 +92,7 @@ def thumb_buttons():
     return [
         obj("FireButton", components=[rect((1, 0), (160, 160), (-110, 110)),
                                       comp("Image", color=[0.9, 0.25, 0.2], alpha=0.85, sprite="round"),
-                                      comp("TouchButton", button="Fire1")],
+                                      comp("TouchButton", button="Fire1"), comp("LayoutAlternative", group="fire")],
             children=labelled("FIRE", (160, 160), 26, "icon_fire")),
         obj("JumpButton", components=[rect((1, 0), (100, 100), (-270, 70)),
                                       comp("Image", color=[0.2, 0.6, 0.95], alpha=0.85, sprite="round"),

@@ -76,14 +76,14 @@ def daily_rewards(amounts=(100, 250, 500)):
     box = root + "/RewardsCanvas"
     return [_with(canvas("DailyRewardsPanel", [
         text("Coins", "0", (0.9, 0.95), (200, 50)),
-        button("Open", "Rewards", "DailyRewards.OpenRewards", (0.1, 0.95), (200, 70), target=root),
+        button("Open", "Rewards", "DailyRewards.OpenRewards", (0, 1), (200, 100), (120, -175), target=root),
         panel("RewardsCanvas", [
             text("Amount", "", (0.5, 0.6), (400, 80), font=48),
             image("Notification", (0.5, 0.75), (40, 40), color=(1, 0.2, 0.2), sprite="round"),
             text("NoMoreRewards", "Come back tomorrow", (0.5, 0.4), (600, 60), active=False),
-            button("Claim", "CLAIM", "DailyRewards.OnClaimButtonClick", (0.5, 0.3), (300, 90), target=root),
-            button("Close", "X", "DailyRewards.CloseRewards", (1, 1), (80, 80), (-60, -60), target=root),
-            button("Close2", "OK", "DailyRewards.CloseRewards", (0.5, 0.15), (200, 70), target=root),
+            button("Claim", "CLAIM", "DailyRewards.OnClaimButtonClick", (0.5, 0.3), (300, 100), target=root),
+            button("Close", "X", "DailyRewards.CloseRewards", (1, 1), (100, 100), (-70, -175), target=root),
+            button("Close2", "OK", "DailyRewards.CloseRewards", (0.5, 0.15), (220, 100), target=root),
             obj("CoinsFx", components=[comp("ParticleSystem", playOnAwake=False)]),
         ], active=False),
     ], order=610), comp("RewardsDB", amounts=list(amounts)),
@@ -98,8 +98,8 @@ def gift(gift_time=0):
     root = "/Gift"
     return [_with(canvas("Gift", [panel("GiftPanel", [
         text("Title", "A gift for you: 50 coins", (0.5, 0.65), (700, 70), font=40),
-        button("Accept", "ACCEPT", "gift_reward.accept_gift", (0.35, 0.4), (260, 90), target=root),
-        button("Reject", "NO THANKS", "gift_reward.reject_gift", (0.65, 0.4), (260, 90), target=root,
+        button("Accept", "ACCEPT", "gift_reward.accept_gift", (0.5, 0.4), (260, 100), (-150, 0), target=root),
+        button("Reject", "NO THANKS", "gift_reward.reject_gift", (0.5, 0.4), (260, 100), (150, 0), target=root,
                color=(0.4, 0.4, 0.4)),
     ], active=False)], order=700), comp("gift_reward", gift_panel=root + "/GiftPanel", gift_time=gift_time))]
 

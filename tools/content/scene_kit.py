@@ -29,6 +29,12 @@ def portrait(anchor, size, offset=(0, 0), pivot=None):
     return r
 
 
+def alternative(o, group):
+    """Marks `o` as one of the alternatives of `group`, which the screen shows one at a time."""
+    o["components"].append(comp("LayoutAlternative", group=group))
+    return o
+
+
 def stretch():
     return comp("RectTransform", anchorMin=[0, 0, 0], anchorMax=[1, 1, 0], size=[0, 0, 0])
 

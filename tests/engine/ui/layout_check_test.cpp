@@ -10,6 +10,7 @@
 #include "engine/input/touch_controls.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/image.hpp"
+#include "engine/ui/layout_alternative.hpp"
 #include "engine/ui/layout_check.hpp"
 #include "engine/ui/reserved_area.hpp"
 #include "tests/engine/ui/ui_fixture.hpp"
@@ -87,6 +88,21 @@ TEST(LayoutCheck, FindsEachFaultOfTheControlsAFingerCanReach) {
              AddButton(g, c, "B", At(0.5f, 0.5f, {100, 100, 0})).SetActive(false);
          },
          wide, {}},
+        {"alternatives of a group are checked one at a time, each with the rest of the screen",
+         [](Game& g, GameObject& c) {
+             const ui_test::Rect whole{{0, 0, 0}, {1, 1, 0}, {0.5f, 0.5f, 0}, {0, 0, 0}, {}};
+             GameObject& first = MakeElement(g, "S1", c, whole);
+             first.AddComponent<LayoutAlternative>().group = "sections";
+             AddButton(g, first, "A", At(0, 0, {100, 40, 0}, {60, 60, 0}));
+             // The second's panel would take the touches meant for the first's button, were both up.
+             GameObject& second = MakeElement(g, "S2", c, whole);
+             second.AddComponent<LayoutAlternative>().group = "sections";
+             second.AddComponent<Image>().raycastTarget = true;
+             AddButton(g, second, "B", At(0, 0, {100, 100, 0}, {60, 60, 0}));
+             AddButton(g, c, "O", At(0, 0, {100, 100, 0}, {140, 60, 0}));
+         },
+         wide,
+         {{Kind::TooSmall, "/C/S1/A "}, {Kind::Overlaps, "/C/S1/A /C/O"}, {Kind::Overlaps, "/C/S2/B /C/O"}}},
         {"a portrait place replaces the landscape one",
          [](Game& g, GameObject& c) {
              AddButton(g, c, "A", At(0, 0, {100, 100, 0}, {60, 60, 0}));

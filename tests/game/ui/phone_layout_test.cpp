@@ -4,8 +4,10 @@
 // area, overlaps another control or lies under an ad placement.
 //
 // The states: the scene as it starts (and, for the mission, once play has
-// begun), then, one at a time, every hidden object that holds a control
-// shown with its parents. Canvases that share a sorting order are
+// begun; for the shop, with its action panel open and its buttons made),
+// then, one at a time, every hidden object that holds a control shown with
+// its parents. Objects marked as alternatives of one group are looked at one
+// at a time by the check itself. Canvases that share a sorting order are
 // alternatives (the forms' control canvases): showing one hides the others.
 // The top banner is on screen in every state. A full-screen ad that is up
 // when a state is reached is put away first (it takes every touch while it
@@ -49,10 +51,13 @@ const std::vector<Viewport> kViewports = {
 // Steps that bring a scene to a further state worth checking from.
 struct Start {
     const char* scene;
+    const char* state;
     const char* script;
 };
 const std::vector<Start> kPlayStarts = {
-    {"Main_Scene", "call /GameHandler GameHandler.Continue\nframes 2\n"},
+    {"Main_Scene", "in play", "call /GameHandler GameHandler.Continue\nframes 2\n"},
+    // The shop's action panel makes its buttons when it first opens.
+    {"InappPurchase", "with its actions open", "call /Shop inapppurchase.shopopen\nframes 2\n"},
 };
 
 std::vector<std::string> SceneNames() {
@@ -159,7 +164,7 @@ TEST(PhoneLayout, EveryControlOfEverySceneFitsEveryScreen) {
             t.Scene(scene);
             const auto run = t.Run(start.script);
             ASSERT_EQ(run.exitCode, 0) << run.errors;
-            CheckEveryState(t, scene + " in play", problems);
+            CheckEveryState(t, scene + " " + start.state, problems);
         }
     }
     for (const std::string& line : problems) ADD_FAILURE() << line;
