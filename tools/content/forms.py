@@ -13,6 +13,7 @@ from attacks import (muzzle_points, ball_attack_buttons, bike_attack_buttons, ca
 from scene_kit import alternative, button, canvas, comp, image, labelled, obj, portrait, stretch, text
 
 ROBOTS = 4
+DINO_LEVELS = (3, 21)
 CONTROLLER = "/Transformation"  # the object carrying the form controller; the form buttons call it
 CREATURES = "/Forms/CreatureForms"  # the creature forms' switch, and which controls each form shows
 BEAST_SWITCH = "/Forms/playerset"
@@ -269,7 +270,9 @@ def creature_forms():
 def creature_switches():
     """The creature forms' switch (which also shows FIRE and JUMP only where they work) and the beast's."""
     robots = per_robot("/Robots/Robot_%d")
-    walkers = robots + [CREATURE_PATH + "Dino", CREATURE_PATH + "Spider", CREATURE_PATH + "Beast"]
+    # The dino levels put the robot into a dinosaur of their own, which fires and jumps as the robot does.
+    level_dinos = ["/Levels/Level%d/Dinos/Dino_%d" % (n, r) for n in DINO_LEVELS for r in range(ROBOTS)]
+    walkers = robots + [CREATURE_PATH + "Dino", CREATURE_PATH + "Spider", CREATURE_PATH + "Beast"] + level_dinos
     return [
         obj("CreatureForms", components=[
             comp("CreatureForms", Robots=robots,
@@ -281,7 +284,7 @@ def creature_switches():
                  Robot_Camera="/Robot_Camera", MiniMap="/minmapCirlce",
                  Transformation_Particle="prefab:Transformation_Particle",
                  Transformation_Sound=CONTROLLER + "/Transformation_Sound"),
-            comp("FormControls", FireForms=robots + [CREATURE_PATH + "Beast"], JumpForms=walkers,
+            comp("FormControls", FireForms=robots + [CREATURE_PATH + "Beast"] + level_dinos, JumpForms=walkers,
                  FireButton="/MobileInput/FireButton", JumpButton="/MobileInput/JumpButton"),
             comp("ballrotation", rb1=CREATURE_PATH + "Ball", fast_button="/Forms/BallCan/ballcanves/Dash",
                  eplane="/Forms/BallCan/DashFlash")]),
