@@ -21,7 +21,7 @@
 #include "engine/platform/scenario_driver.hpp"
 #include "engine/store/sqlite_store.hpp"
 #include "game/autoplay/Campaign.hpp"
-#include "game/autoplay/StraightSteering.hpp"
+#include "game/autoplay/NavSteering.hpp"
 #include "game/game_types.hpp"
 
 namespace {
@@ -58,7 +58,7 @@ int main(int argc, char** argv) {
     std::filesystem::create_directories(data);
     game.SetStore(ms::OpenStore(data / ms::kStoreFileName, game.log()));
     ms::ScenarioDriver driver(game);
-    ms::StraightSteering steering;
+    ms::NavSteering steering;
     ms::Campaign campaign(driver, steering);
 
     long baseline = -1, peak = 0;

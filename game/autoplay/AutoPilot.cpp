@@ -2,12 +2,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 
 #include "engine/content/registry.hpp"
 #include "engine/core/game.hpp"
 #include "engine/input/input.hpp"
 #include "engine/input/touch_controls.hpp"
 #include "engine/physics/collider.hpp"
+#include "engine/physics/physics_world.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/store/store.hpp"
 #include "engine/ui/button.hpp"
@@ -29,7 +32,7 @@ namespace {
 // the player and the fight (the cutscene's skip, the briefing's continue, a
 // level's "go on" canvas).
 constexpr const char* kDialogOperations[] = {"GameHandler.SkipCutScene", "GameHandler.Continue",
-                                             "level5condition.play"};
+                                             "level5condition.play", "story_can_enem_contr.story_continue"};
 // The plain shot of each form.
 constexpr const char* kShootOperations[] = {"Transformation.shooting",      "Transformation.Car_shooting",
                                             "Transformation.tank_shooting", "Transformation.bike_shooting",
@@ -78,6 +81,9 @@ constexpr float kRunWidth = 2.5f;
 constexpr float kRunHeading = 25;
 constexpr float kRunLead = 6;
 constexpr double kStuckAfter = 1.0;
+constexpr double kPullOutSeconds = 1.2;
+constexpr float kVehicleTooClose = 7;  // a vehicle this near its target backs off to aim
+constexpr float kEyeHeight = 1.0f;     // where a line of sight runs above the feet
 
 Vec3 Flat(Vec3 v) { return {v.x, 0, v.z}; }
 
@@ -283,6 +289,13 @@ void AutoPilot::Tick() {
         return;
     }
     GameObject& target = *target_.object;
+    if (std::getenv("MS_BOTDEBUG") && static_cast<int>(game_.time().time * 2) != debugTick_) {
+        debugTick_ = static_cast<int>(game_.time().time * 2);
+        const Vec3 a = player->transform().position(), b = target.transform().position();
+        std::fprintf(stderr, "t=%.1f form=%d p=(%.1f,%.1f,%.1f) %s %s (%.1f,%.1f,%.1f) d=%.1f nok=%d\n", game_.time().time,
+                     game_.Shared<TransformationShared>().vehicleNumber, a.x, a.y, a.z, target_.shoot ? "SHOOT" : "WALK",
+                     target.Path().c_str(), b.x, b.y, b.z, Flat(b - a).Length(), game_.Shared<GameHandlerShared>().NOK);
+    }
     if (!target_.shoot) NoteReached(*player, target);
     if (target_.shoot)
         Fight(*player, target);
@@ -366,7 +379,7 @@ void AutoPilot::NoteReached(const GameObject& player, GameObject& target) {
 
 void AutoPilot::WalkTo(GameObject& player, Vec3 goal, const GameObject* goalObject, float speed) {
     if (!player.GetComponent<CharacterMotor>()) {
-        Drive(player, goal, false);
+        Drive(player, goal, false, goalObject);
         return;
     }
     const Vec3 direction = steering_.Direction(player, goal, goalObject);
@@ -375,44 +388,85 @@ void AutoPilot::WalkTo(GameObject& player, Vec3 goal, const GameObject* goalObje
     Unstick(player, moving);
 }
 
-void AutoPilot::Drive(GameObject& player, Vec3 goal, bool fight) {
-    // Vehicles steer with the stick's sideways axis and drive with its forward one.
-    const Vec3 offset = Flat(goal - player.transform().position());
+void AutoPilot::Drive(GameObject& player, Vec3 goal, bool fight, const GameObject* goalObject) {
+    // Vehicles steer with the stick's sideways axis and drive with its forward one,
+    // and turn only while they roll: to face a target close by they back off.
+    const double now = game_.time().time;
+    const Vec3 position = player.transform().position();
+    Vec3 offset = Flat(goal - position);
     const float distance = offset.Length();
+    const bool sight = !fight || !goalObject || InSight(player, *goalObject);
+    // On the way (or without a clear shot) it follows the mesh's path; the last stretch goes straight.
+    if ((!fight || !sight) && distance > kRunEnd) {
+        const Vec3 along = steering_.Direction(player, goal, goalObject);
+        if (along.SqrLength() > 0) offset = along * distance;
+    }
     const float turn = YawDelta(Yaw(player.transform().forward()), Yaw(offset));
-    const bool behind = std::fabs(turn) > 110 && distance < 12;
+    if (fight) {
+        if (distance < kVehicleTooClose || (std::fabs(turn) > 100 && distance < kFireRange)) backingOff_ = true;
+        if (distance > kVehicleTooClose + 4 && std::fabs(turn) < 60) backingOff_ = false;
+    } else {
+        backingOff_ = std::fabs(turn) > 110 && distance < 12;
+    }
+    bool reverse = backingOff_;
+    if (now < reverseUntil_) reverse = !reverse;  // pulling out of where it got stuck
     const float steer = std::clamp(turn / 35.0f, -1.0f, 1.0f);
-    float throttle = fight && distance < kFireRange ? 0.0f : 1.0f;
-    if (behind) throttle = -1;
+    float throttle = 1;
+    if (fight && !reverse && sight && distance < kFireRange) throttle = std::fabs(turn) < kAimDegrees ? 0.0f : 0.5f;
+    if (reverse) throttle = -1;
     if (StickShown()) {
-        game_.input().SetAxis("Horizontal", behind ? -steer : steer);
+        game_.input().SetAxis("Horizontal", reverse ? -steer : steer);
         game_.input().SetAxis("Vertical", throttle);
     }
-    if (player.GetComponent<DroneController>() && player.transform().position().y > kFlyingHeight)
-        Hold(descend_);
-    if (fight && std::fabs(turn) < kAimDegrees * 2 && distance < kShotReach) FireOnce(player);
-    Unstick(player, throttle != 0);
+    if (player.GetComponent<DroneController>() && position.y > kFlyingHeight) Hold(descend_);
+    if (fight && sight && std::fabs(turn) < kAimDegrees * 2 && distance < kShotReach) FireOnce(player);
+    // A vehicle that does not move for all its throttle backs out (or pulls out) for a moment.
+    if (throttle == 0 || Flat(position - lastPosition_).Length() > 0.02f) {
+        stuckSince_ = -1;
+    } else if (stuckSince_ < 0) {
+        stuckSince_ = now;
+    } else if (now - stuckSince_ > kStuckAfter) {
+        reverseUntil_ = now + kPullOutSeconds;
+        stuckSince_ = -1;
+    }
+    lastPosition_ = position;
+}
+
+bool AutoPilot::InSight(const GameObject& player, const GameObject& target) {
+    const Vec3 from = Muzzle(player) + (Aim().muzzleKnown ? Vec3{} : Vec3{0, kEyeHeight, 0});
+    const Vec3 to = target.transform().position() + Vec3{0, kEyeHeight, 0};
+    const Vec3 line = to - from;
+    const float length = line.Length();
+    if (length < 1e-3f) return true;
+    const auto hit = game_.physics().Raycast(from, line / length, length);
+    if (!hit || !hit->gameObject) return true;
+    const GameObject& struck = *hit->gameObject;
+    auto partOf = [&struck](const GameObject& root) {
+        return &struck == &root || struck.transform().IsChildOf(root.transform());
+    };
+    return partOf(target) || partOf(player) || struck.CompareTag("Enemy");
 }
 
 void AutoPilot::Fight(GameObject& player, GameObject& target) {
     const Vec3 targetPosition = target.transform().position();
     if (!player.GetComponent<CharacterMotor>()) {
         if (Aim().followsFacing)
-            Drive(player, targetPosition, true);
+            Drive(player, targetPosition, true, &target);
         else
             AttackRun(player, targetPosition);
         return;
     }
     const Vec3 offset = Flat(targetPosition - player.transform().position());
     const float distance = offset.Length();
+    const bool sight = InSight(player, target);
     if (Aim().followsFacing) {
         const float turn = YawDelta(Yaw(player.transform().forward()), Yaw(offset));
-        if (distance > kFireRange) {
+        if (distance > kFireRange || !sight) {
             WalkTo(player, targetPosition, &target, 1);
         } else if (std::fabs(turn) > kAimDegrees * 0.5f) {
             Stick(offset, kTurnStick);
         }
-        if (std::fabs(turn) < kAimDegrees && distance < kShotReach) FireOnce(player);
+        if (sight && std::fabs(turn) < kAimDegrees && distance < kShotReach) FireOnce(player);
         if (std::fabs(turn) < kAimDegrees) UsePowers(target, distance);
         return;
     }
@@ -426,7 +480,9 @@ void AutoPilot::Fight(GameObject& player, GameObject& target) {
     const float wantedAlong = std::clamp(along, 6.0f, kFireRange - 4);
     const Vec3 stand = player.transform().position() + across + line * (along - wantedAlong);
     const float off = Flat(stand - player.transform().position()).Length();
-    if (off > kMuzzleTolerance) {
+    if (!sight && distance > kRunEnd) {
+        WalkTo(player, targetPosition, &target, 1);
+    } else if (off > kMuzzleTolerance) {
         const float speed = off > 3 ? 1.0f : std::max(kTurnStick, off / 3);
         WalkTo(player, stand, &target, speed);
     }
@@ -464,7 +520,7 @@ void AutoPilot::AttackRun(GameObject& player, Vec3 targetPosition) {
         // At the start, head on along the line so that the run can begin.
         goal = Flat(start - position).Length() < kRunStart * 0.25f ? start + line * kRunStart : start;
     }
-    Drive(player, goal, false);
+    Drive(player, goal, false, nullptr);
     if (attackRun_ && across.Length() < kMuzzleTolerance + 0.15f) FireOnce(player);
 }
 

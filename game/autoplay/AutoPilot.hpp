@@ -81,7 +81,9 @@ private:
     void NoteReached(const GameObject& player, GameObject& target);
     void Fight(GameObject& player, GameObject& target);
     void WalkTo(GameObject& player, Vec3 goal, const GameObject* goalObject, float speed);
-    void Drive(GameObject& player, Vec3 goal, bool fight);
+    void Drive(GameObject& player, Vec3 goal, bool fight, const GameObject* goalObject);
+    // Nothing solid stands between the muzzle and the target.
+    bool InSight(const GameObject& player, const GameObject& target);
     void AttackRun(GameObject& player, Vec3 targetPosition);
     // Where the current form's plain shot starts, as seen; the player's position until then.
     Vec3 Muzzle(const GameObject& player);
@@ -136,10 +138,14 @@ private:
     Vec3 lastPosition_;
     double stuckSince_ = -1;
     bool jumpHeld_ = false;
+    // Vehicles: backing off to turn toward a target, and pulling out of where they got stuck.
+    bool backingOff_ = false;
+    double reverseUntil_ = -1;
     // The revive panel.
     bool panelOpen_ = false;
     double reviveAskedAt_ = -1;
     int revivesAsked_ = 0;
+    int debugTick_ = -1;
 };
 
 }  // namespace ms
