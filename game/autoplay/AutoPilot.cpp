@@ -64,10 +64,14 @@ constexpr float kFlyingHeight = 1.2f;  // a flying form sinks to this to shoot a
 
 constexpr int kChooseEveryFrames = 6;
 constexpr float kEngageRange = 30;   // an enemy this near comes before an objective
+constexpr float kEngageKeep = 10;
+constexpr double kNoHitSeconds = 2.5;   // firing this long without the target's health dropping: move
+constexpr double kApproachSeconds = 2;  // and close in along the path for this long
 constexpr float kCrowdRadius = 8;    // enemies this close together are worth an area power
 constexpr float kFireRange = 16;     // where the bot stops to shoot
 constexpr float kShotReach = 45;     // beyond this it does not fire
 constexpr float kAimDegrees = 7;
+constexpr float kHitHalfWidth = 0.3f;  // how far beside a body's middle a shot still hits it
 constexpr float kTurnStick = 0.12f;  // just past the stick's dead zone: turns on the spot, barely walks
 constexpr double kShotInterval = 0.15;   // a quick player's taps
 constexpr double kPowerInterval = 3;
@@ -234,6 +238,7 @@ void AutoPilot::Stick(Vec3 worldDirection, float magnitude) {
     const Vec3 stick = Quat::Euler(0, -viewYaw, 0) * (Flat(worldDirection).Normalized() * magnitude);
     game_.input().SetAxis("Horizontal", std::clamp(stick.x, -1.0f, 1.0f));
     game_.input().SetAxis("Vertical", std::clamp(stick.z, -1.0f, 1.0f));
+    if (std::getenv("MS_BOTDEBUG3")) std::fprintf(stderr, "stick %.2f %.2f view=%.1f t=%.2f\n", stick.x, stick.z, viewYaw, game_.time().time);
 }
 
 void AutoPilot::HandleRevivePanel() {
@@ -292,9 +297,12 @@ void AutoPilot::Tick() {
     if (std::getenv("MS_BOTDEBUG") && static_cast<int>(game_.time().time * 2) != debugTick_) {
         debugTick_ = static_cast<int>(game_.time().time * 2);
         const Vec3 a = player->transform().position(), b = target.transform().position();
-        std::fprintf(stderr, "t=%.1f form=%d p=(%.1f,%.1f,%.1f) %s %s (%.1f,%.1f,%.1f) d=%.1f nok=%d\n", game_.time().time,
+        const HealthStatus* th = target.GetComponent<HealthStatus>();
+        std::fprintf(stderr, "t=%.1f form=%d p=(%.1f,%.1f,%.1f) %s %s (%.1f,%.1f,%.1f) d=%.1f nok=%d turn=%.0f sight=%d follows=%d muz=%d(%.1f,%.1f,%.1f) hp=%d lastshot=%.1f\n", game_.time().time,
                      game_.Shared<TransformationShared>().vehicleNumber, a.x, a.y, a.z, target_.shoot ? "SHOOT" : "WALK",
-                     target.Path().c_str(), b.x, b.y, b.z, Flat(b - a).Length(), game_.Shared<GameHandlerShared>().NOK);
+                     target.Path().c_str(), b.x, b.y, b.z, Flat(b - a).Length(), game_.Shared<GameHandlerShared>().NOK,
+                     YawDelta(Yaw(player->transform().forward()), Yaw(Flat(b - a))), InSight(*player, target), Aim().followsFacing,
+                     Aim().muzzleKnown, Aim().muzzle.x, Aim().muzzle.y, Aim().muzzle.z, th ? (int)th->health : -1, nextShot_);
     }
     if (!target_.shoot) NoteReached(*player, target);
     if (target_.shoot)
@@ -336,7 +344,9 @@ void AutoPilot::ChooseTarget(GameObject& player) {
     const auto [coin, coinDistance] = nearest(game_.FindGameObjectsWithTag(kCoinTag), reachable);
     const auto [health, healthDistance] = nearest(healthPickups, reachable);
     const HealthStatus* own = player.GetComponent<HealthStatus>();
-    const bool enemyNear = enemy && enemyDistance < kEngageRange;
+    // An enemy it already fights stays engaged a little farther, so that it does not turn back and forth.
+    const float engage = kEngageRange + (target_.shoot && target_.object.get() == enemy ? kEngageKeep : 0);
+    const bool enemyNear = enemy && enemyDistance < engage;
     crowd_ = 0;
     if (enemy)
         for (GameObject* other : enemies) {
@@ -395,9 +405,10 @@ void AutoPilot::Drive(GameObject& player, Vec3 goal, bool fight, const GameObjec
     const Vec3 position = player.transform().position();
     Vec3 offset = Flat(goal - position);
     const float distance = offset.Length();
-    const bool sight = !fight || !goalObject || InSight(player, *goalObject);
+    // Without a clear shot it drives on to the target as to any goal.
+    if (fight && goalObject && !(Hitting(*goalObject) && InSight(player, *goalObject))) fight = false;
     // On the way (or without a clear shot) it follows the mesh's path; the last stretch goes straight.
-    if ((!fight || !sight) && distance > kRunEnd) {
+    if (!fight && distance > kRunEnd) {
         const Vec3 along = steering_.Direction(player, goal, goalObject);
         if (along.SqrLength() > 0) offset = along * distance;
     }
@@ -412,14 +423,14 @@ void AutoPilot::Drive(GameObject& player, Vec3 goal, bool fight, const GameObjec
     if (now < reverseUntil_) reverse = !reverse;  // pulling out of where it got stuck
     const float steer = std::clamp(turn / 35.0f, -1.0f, 1.0f);
     float throttle = 1;
-    if (fight && !reverse && sight && distance < kFireRange) throttle = std::fabs(turn) < kAimDegrees ? 0.0f : 0.5f;
+    if (fight && !reverse && distance < kFireRange) throttle = std::fabs(turn) < kAimDegrees ? 0.0f : 0.5f;
     if (reverse) throttle = -1;
     if (StickShown()) {
         game_.input().SetAxis("Horizontal", reverse ? -steer : steer);
         game_.input().SetAxis("Vertical", throttle);
     }
     if (player.GetComponent<DroneController>() && position.y > kFlyingHeight) Hold(descend_);
-    if (fight && sight && std::fabs(turn) < kAimDegrees * 2 && distance < kShotReach) FireOnce(player);
+    if (fight && std::fabs(turn) < kAimDegrees * 2 && distance < kShotReach) FireOnce(player);
     // A vehicle that does not move for all its throttle backs out (or pulls out) for a moment.
     if (throttle == 0 || Flat(position - lastPosition_).Length() > 0.02f) {
         stuckSince_ = -1;
@@ -432,19 +443,43 @@ void AutoPilot::Drive(GameObject& player, Vec3 goal, bool fight, const GameObjec
     lastPosition_ = position;
 }
 
+bool AutoPilot::Hitting(const GameObject& target) {
+    // Something the line of sight does not show may take the shots (a corner by the muzzle):
+    // when the target's health has not dropped for a while, the bot closes in.
+    const double now = game_.time().time;
+    const HealthStatus* health = target.GetComponent<HealthStatus>();
+    const float left = health ? health->health : 0;
+    if (tracked_.get() != &target || left != trackedHealth_) {
+        tracked_ = const_cast<GameObject*>(&target);
+        trackedHealth_ = left;
+        trackedSince_ = now;
+    } else if (now - trackedSince_ > kNoHitSeconds) {
+        approachUntil_ = now + kApproachSeconds;
+        trackedSince_ = now + kApproachSeconds;
+    }
+    return now >= approachUntil_;
+}
+
 bool AutoPilot::InSight(const GameObject& player, const GameObject& target) {
-    const Vec3 from = Muzzle(player) + (Aim().muzzleKnown ? Vec3{} : Vec3{0, kEyeHeight, 0});
-    const Vec3 to = target.transform().position() + Vec3{0, kEyeHeight, 0};
-    const Vec3 line = to - from;
-    const float length = line.Length();
-    if (length < 1e-3f) return true;
-    const auto hit = game_.physics().Raycast(from, line / length, length);
-    if (!hit || !hit->gameObject) return true;
-    const GameObject& struck = *hit->gameObject;
-    auto partOf = [&struck](const GameObject& root) {
-        return &struck == &root || struck.transform().IsChildOf(root.transform());
+    // The shot's own line: from the body out to the muzzle (which may poke through a wall the
+    // body stands against), then level on to the target.
+    const float height = Aim().muzzleKnown ? Aim().muzzle.y : kEyeHeight;
+    const Vec3 body = player.transform().position() + Vec3{0, height, 0};
+    const Vec3 muzzle = Aim().muzzleKnown ? Muzzle(player) : body;
+    const Vec3 end = target.transform().position() + Vec3{0, height, 0};
+    auto clear = [&](Vec3 from, Vec3 to) {
+        const Vec3 line = to - from;
+        const float length = line.Length();
+        if (length < 1e-3f) return true;
+        const auto hit = game_.physics().Raycast(from, line / length, length);
+        if (!hit || !hit->gameObject) return true;
+        const GameObject& struck = *hit->gameObject;
+        auto partOf = [&struck](const GameObject& root) {
+            return &struck == &root || struck.transform().IsChildOf(root.transform());
+        };
+        return partOf(target) || partOf(player) || struck.CompareTag("Enemy");
     };
-    return partOf(target) || partOf(player) || struck.CompareTag("Enemy");
+    return clear(body, muzzle) && clear(muzzle, end);
 }
 
 void AutoPilot::Fight(GameObject& player, GameObject& target) {
@@ -458,15 +493,20 @@ void AutoPilot::Fight(GameObject& player, GameObject& target) {
     }
     const Vec3 offset = Flat(targetPosition - player.transform().position());
     const float distance = offset.Length();
-    const bool sight = InSight(player, target);
+    const bool sight = Hitting(target) && InSight(player, target);
     if (Aim().followsFacing) {
-        const float turn = YawDelta(Yaw(player.transform().forward()), Yaw(offset));
+        // A muzzle off the body's middle fires along a line beside it: turn so that the line meets the target.
+        const float side = Aim().muzzleKnown && distance > 1 ? std::clamp(Aim().muzzle.x / distance, -0.5f, 0.5f) : 0;
+        const float aimYaw = Yaw(offset) - std::asin(side) * kRadToDeg;
+        const float turn = YawDelta(Yaw(player.transform().forward()), aimYaw);
+        // Within this the shot passes through the target's body.
+        const float tolerance = std::min(kAimDegrees, std::atan2(kHitHalfWidth, distance) * kRadToDeg);
         if (distance > kFireRange || !sight) {
             WalkTo(player, targetPosition, &target, 1);
-        } else if (std::fabs(turn) > kAimDegrees * 0.5f) {
-            Stick(offset, kTurnStick);
+        } else if (std::fabs(turn) > tolerance * 0.5f) {
+            Stick(Quat::Euler(0, aimYaw, 0) * Vec3{0, 0, 1}, kTurnStick);
         }
-        if (sight && std::fabs(turn) < kAimDegrees && distance < kShotReach) FireOnce(player);
+        if (sight && std::fabs(turn) < tolerance && distance < kShotReach) FireOnce(player);
         if (std::fabs(turn) < kAimDegrees) UsePowers(target, distance);
         return;
     }

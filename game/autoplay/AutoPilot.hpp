@@ -84,6 +84,8 @@ private:
     void Drive(GameObject& player, Vec3 goal, bool fight, const GameObject* goalObject);
     // Nothing solid stands between the muzzle and the target.
     bool InSight(const GameObject& player, const GameObject& target);
+    // False while the bot closes in on a target its shots have not been hurting.
+    bool Hitting(const GameObject& target);
     void AttackRun(GameObject& player, Vec3 targetPosition);
     // Where the current form's plain shot starts, as seen; the player's position until then.
     Vec3 Muzzle(const GameObject& player);
@@ -141,6 +143,10 @@ private:
     // Vehicles: backing off to turn toward a target, and pulling out of where they got stuck.
     bool backingOff_ = false;
     double reverseUntil_ = -1;
+    // The target's health as last seen changing.
+    Ref<GameObject> tracked_;
+    float trackedHealth_ = 0;
+    double trackedSince_ = 0, approachUntil_ = -1;
     // The revive panel.
     bool panelOpen_ = false;
     double reviveAskedAt_ = -1;
