@@ -65,6 +65,7 @@ constexpr float kFlyingHeight = 1.2f;  // a flying form sinks to this to shoot a
 constexpr int kChooseEveryFrames = 6;
 constexpr float kEngageRange = 30;   // an enemy this near comes before an objective
 constexpr float kEngageKeep = 10;
+constexpr float kPointBlank = 3;
 constexpr double kNoHitSeconds = 2.5;   // firing this long without the target's health dropping: move
 constexpr double kApproachSeconds = 2;  // and close in along the path for this long
 constexpr float kCrowdRadius = 8;    // enemies this close together are worth an area power
@@ -87,7 +88,6 @@ constexpr float kRunLead = 6;
 constexpr double kStuckAfter = 1.0;
 constexpr double kPullOutSeconds = 1.2;
 constexpr float kVehicleTooClose = 7;  // a vehicle this near its target backs off to aim
-constexpr float kEyeHeight = 1.0f;     // where a line of sight runs above the feet
 
 Vec3 Flat(Vec3 v) { return {v.x, 0, v.z}; }
 
@@ -463,9 +463,11 @@ bool AutoPilot::Hitting(const GameObject& target) {
 bool AutoPilot::InSight(const GameObject& player, const GameObject& target) {
     // The shot's own line: from the body out to the muzzle (which may poke through a wall the
     // body stands against), then level on to the target.
-    const float height = Aim().muzzleKnown ? Aim().muzzle.y : kEyeHeight;
+    // Until a shot of this form has been seen it fires to learn where its shots fly.
+    if (!Aim().muzzleKnown) return true;
+    const float height = Aim().muzzle.y;
     const Vec3 body = player.transform().position() + Vec3{0, height, 0};
-    const Vec3 muzzle = Aim().muzzleKnown ? Muzzle(player) : body;
+    const Vec3 muzzle = Muzzle(player);
     const Vec3 end = target.transform().position() + Vec3{0, height, 0};
     auto clear = [&](Vec3 from, Vec3 to) {
         const Vec3 line = to - from;
@@ -501,7 +503,9 @@ void AutoPilot::Fight(GameObject& player, GameObject& target) {
         const float turn = YawDelta(Yaw(player.transform().forward()), aimYaw);
         // Within this the shot passes through the target's body.
         const float tolerance = std::min(kAimDegrees, std::atan2(kHitHalfWidth, distance) * kRadToDeg);
-        if (distance > kFireRange || !sight) {
+        if (distance < kPointBlank) {
+            Stick(offset * -1.0f, 1);  // too close for the muzzle ahead of the body: step back
+        } else if (distance > kFireRange || !sight) {
             WalkTo(player, targetPosition, &target, 1);
         } else if (std::fabs(turn) > tolerance * 0.5f) {
             Stick(Quat::Euler(0, aimYaw, 0) * Vec3{0, 0, 1}, kTurnStick);
