@@ -66,6 +66,7 @@ constexpr int kChooseEveryFrames = 6;
 constexpr float kEngageRange = 30;   // an enemy this near comes before an objective
 constexpr float kEngageKeep = 10;
 constexpr float kPointBlank = 3;
+constexpr float kCloseIn = 8;  // closing in on a target stops here
 constexpr double kNoHitSeconds = 2.5;   // firing this long without the target's health dropping: move
 constexpr double kApproachSeconds = 2;  // and close in along the path for this long
 constexpr float kCrowdRadius = 8;    // enemies this close together are worth an area power
@@ -455,6 +456,7 @@ bool AutoPilot::Hitting(const GameObject& target) {
         trackedSince_ = now;
     } else if (now - trackedSince_ > kNoHitSeconds) {
         approachUntil_ = now + kApproachSeconds;
+        strafeSide_ = -strafeSide_;
         trackedSince_ = now + kApproachSeconds;
     }
     return now >= approachUntil_;
@@ -505,6 +507,9 @@ void AutoPilot::Fight(GameObject& player, GameObject& target) {
         const float tolerance = std::min(kAimDegrees, std::atan2(kHitHalfWidth, distance) * kRadToDeg);
         if (distance < kPointBlank) {
             Stick(offset * -1.0f, 1);  // too close for the muzzle ahead of the body: step back
+        } else if (!sight && distance < kCloseIn) {
+            // Near enough and still not hurting it: sidestep round it for another line.
+            Stick(Vec3{offset.z, 0, -offset.x} * static_cast<float>(strafeSide_), 1);
         } else if (distance > kFireRange || !sight) {
             WalkTo(player, targetPosition, &target, 1);
         } else if (std::fabs(turn) > tolerance * 0.5f) {
@@ -672,7 +677,8 @@ void AutoPilot::Observe() {
         if (reviveAskedAt_ >= 0) ++report_.revives;
         reviveAskedAt_ = -1;
     }
-    if (shared.NOK != lastProgress_) {
+    // Time behind the cutscene and the briefing is not time the bot could make progress in.
+    if (shared.NOK != lastProgress_ || Shown(handler->CutSceneCanvas.get()) || Shown(handler->InstructionPanel.get())) {
         lastProgress_ = shared.NOK;
         lastProgressTime_ = now;
     }

@@ -147,6 +147,7 @@ private:
     Ref<GameObject> tracked_;
     float trackedHealth_ = 0;
     double trackedSince_ = 0, approachUntil_ = -1;
+    int strafeSide_ = 1;
     // The revive panel.
     bool panelOpen_ = false;
     double reviveAskedAt_ = -1;

@@ -1,5 +1,3 @@
-#include <cstdio>
-#include <cstdlib>
 #include "kit/character/shot_hit_status.hpp"
 
 #include <algorithm>
@@ -42,7 +40,6 @@ bool ShotHitStatus::TryHit(Collider& collider, Vec3 point) {
         return false;
     }
     hit_ = true;
-    if (std::getenv("MS_SHOTDEBUG") && side == "Player") std::fprintf(stderr, "shot hit %s at %.1f %.1f %.1f\n", object.Path().c_str(), point.x, point.y, point.z);
     if (character) character->Damage(damage);
     if (explosion) ExplodeAt(point);
     Finish(point);
