@@ -140,10 +140,10 @@ TEST_F(Bot, FightsOnFromEveryFormThePlayerSwitchesTo) {
 }
 
 TEST_F(Bot, FightsFromAVehicleTheLevelKeepsItIn) {
-    Start(20, 3);
+    Start(10, 3);
     AutoPilot pilot(t_.game(), steering_, aim_, {});
     std::string error;
-    ASSERT_TRUE(pilot.Begin(20, 3, error)) << error;
+    ASSERT_TRUE(pilot.Begin(10, 3, error)) << error;
     for (int frame = 0; frame < kBriefingFrames && (t_.Active("@GameHandler.InstructionPanel") ||
                                         t_.Active("@GameHandler.CutSceneCanvas"));
          ++frame)
