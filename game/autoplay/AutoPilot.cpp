@@ -65,6 +65,7 @@ constexpr float kFlyingHeight = 1.2f;  // a flying form sinks to this to shoot a
 constexpr int kChooseEveryFrames = 6;
 constexpr float kEngageRange = 30;   // an enemy this near comes before an objective
 constexpr float kEngageKeep = 10;
+constexpr float kObjectiveFirst = 15;
 constexpr float kPointBlank = 3;
 constexpr float kCloseIn = 8;  // closing in on a target stops here
 constexpr double kNoHitSeconds = 2.5;   // firing this long without the target's health dropping: move
@@ -358,6 +359,8 @@ void AutoPilot::ChooseTarget(GameObject& player) {
         target_ = {health, false};
     else if (coin && !enemyNear && coinDistance < kPickupDetour)
         target_ = {coin, false};
+    else if (objective && objectiveDistance < kObjectiveFirst && (!enemy || enemyDistance > kFireRange))
+        target_ = {objective, false};  // a few steps away: taken before the fight goes on
     else if (enemy && (enemyNear || !objective))
         target_ = {enemy, true};
     else if (objective)
