@@ -459,7 +459,6 @@ bool AutoPilot::Hitting(const GameObject& target) {
         trackedSince_ = now;
     } else if (now - trackedSince_ > kNoHitSeconds) {
         approachUntil_ = now + kApproachSeconds;
-        strafeSide_ = -strafeSide_;
         trackedSince_ = now + kApproachSeconds;
     }
     return now >= approachUntil_;
@@ -481,6 +480,7 @@ bool AutoPilot::InSight(const GameObject& player, const GameObject& target) {
         const auto hit = game_.physics().Raycast(from, line / length, length);
         if (!hit || !hit->gameObject) return true;
         const GameObject& struck = *hit->gameObject;
+        if (std::getenv("MS_BOTDEBUG2")) std::fprintf(stderr, "blocked by %s at %.1f\n", struck.Path().c_str(), hit->distance);
         auto partOf = [&struck](const GameObject& root) {
             return &struck == &root || struck.transform().IsChildOf(root.transform());
         };
@@ -512,6 +512,9 @@ void AutoPilot::Fight(GameObject& player, GameObject& target) {
             Stick(offset * -1.0f, 1);  // too close for the muzzle ahead of the body: step back
         } else if (!sight && distance < kCloseIn) {
             // Near enough and still not hurting it: sidestep round it for another line.
+            // It keeps to one side, and turns to the other where it runs into something.
+            if (Flat(player.transform().position() - lastPosition_).Length() < 0.01f) strafeSide_ = -strafeSide_;
+            lastPosition_ = player.transform().position();
             Stick(Vec3{offset.z, 0, -offset.x} * static_cast<float>(strafeSide_), 1);
         } else if (distance > kFireRange || !sight) {
             WalkTo(player, targetPosition, &target, 1);
