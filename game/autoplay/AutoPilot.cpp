@@ -66,6 +66,10 @@ constexpr int kChooseEveryFrames = 6;
 constexpr float kEngageRange = 30;   // an enemy this near comes before an objective
 constexpr float kEngageKeep = 10;
 constexpr float kObjectiveFirst = 15;
+constexpr double kDetourSeconds = 12;
+constexpr double kPursuitSeconds = 25;
+constexpr double kSetAsideSeconds = 20;
+constexpr double kForever = 1e300;
 constexpr float kPointBlank = 3;
 constexpr float kCloseIn = 8;  // closing in on a target stops here
 constexpr double kNoHitSeconds = 2.5;   // firing this long without the target's health dropping: move
@@ -355,10 +359,24 @@ void AutoPilot::ChooseTarget(GameObject& player) {
             const float apart = Flat(other->transform().position() - enemy->transform().position()).Length();
             if (Alive(*other) && apart < kCrowdRadius) ++crowd_;
         }
-    if (health && own && own->health < kHurt && healthDistance < kHealthDetour)
-        target_ = {health, false};
+    // A detour for a pickup that takes too long (it lies out of reach) is given up.
+    const double now = game_.time().time;
+    if (detour_ && now - detourSince_ > kDetourSeconds) {
+        ignored_.push_back({detour_.get(), kForever});
+        detour_ = nullptr;
+    }
+    GameObject* pickup = nullptr;
+    if (health && own && own->health < kHurt && healthDistance < kHealthDetour && !Ignored(*health))
+        pickup = health;
     else if (coin && !enemyNear && coinDistance < kPickupDetour)
-        target_ = {coin, false};
+        pickup = coin;
+    if (pickup && detour_.get() != pickup) {
+        detour_ = pickup;
+        detourSince_ = now;
+    }
+    if (!pickup) detour_ = nullptr;
+    if (pickup)
+        target_ = {pickup, false};
     else if (objective && objectiveDistance < kObjectiveFirst && (!enemy || enemyDistance > kFireRange))
         target_ = {objective, false};  // a few steps away: taken before the fight goes on
     else if (enemy && (enemyNear || !objective))
@@ -372,20 +390,31 @@ void AutoPilot::ChooseTarget(GameObject& player) {
 }
 
 bool AutoPilot::Ignored(const GameObject& object) const {
-    for (const Ref<GameObject>& ref : ignored_)
-        if (ref.get() == &object) return true;
+    const double now = game_.time().time;
+    for (const auto& [ref, until] : ignored_)
+        if (ref.get() == &object && now < until) return true;
     return false;
 }
 
 void AutoPilot::NoteReached(const GameObject& player, GameObject& target) {
     const double now = game_.time().time;
+    // An objective it has walked toward this long without taking it is set aside for a while.
+    if (pursued_.get() != &target) {
+        pursued_ = &target;
+        pursuedSince_ = now;
+    } else if (now - pursuedSince_ > kPursuitSeconds) {
+        ignored_.push_back({&target, now + kSetAsideSeconds});
+        pursued_ = nullptr;
+        chooseCountdown_ = 0;
+        return;
+    }
     const bool there = Flat(target.transform().position() - player.transform().position()).Length() < kReached;
     if (!there || reached_.get() != &target) {
         reached_ = there ? &target : nullptr;
         reachedAt_ = now;
     } else if (now - reachedAt_ > kReachedSeconds) {
         // Walked into and still there: nothing takes it (or not from this form).
-        ignored_.emplace_back(&target);
+        ignored_.push_back({&target, kForever});
         reached_ = nullptr;
         chooseCountdown_ = 0;
     }

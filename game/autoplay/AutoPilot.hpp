@@ -10,6 +10,7 @@
 // Each frame: Tick() before the frame sets the inputs, Observe() after it
 // notes what came of it (deaths, revives, the victory, the end).
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/math.hpp"
@@ -116,8 +117,13 @@ private:
     std::vector<Ref<Joystick>> sticks_;
     // Objectives the player walks into, and things to shoot that are not enemies.
     std::vector<Ref<GameObject>> walkTargets_, shootTargets_, healthPickups_;
-    std::vector<Ref<GameObject>> ignored_;
+    // Pickups and objectives it leaves alone, until a game time.
+    std::vector<std::pair<Ref<GameObject>, double>> ignored_;
+    Ref<GameObject> pursued_;  // the walk target it heads for, and since when
+    double pursuedSince_ = 0;
     Ref<GameObject> reached_;
+    Ref<GameObject> detour_;  // the pickup it went out of its way for, and since when
+    double detourSince_ = 0;
     double reachedAt_ = 0;
     Vec3 roamPoint_;
 
