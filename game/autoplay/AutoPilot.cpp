@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 
 #include "engine/content/registry.hpp"
 #include "engine/core/game.hpp"
@@ -244,7 +242,6 @@ void AutoPilot::Stick(Vec3 worldDirection, float magnitude) {
     const Vec3 stick = Quat::Euler(0, -viewYaw, 0) * (Flat(worldDirection).Normalized() * magnitude);
     game_.input().SetAxis("Horizontal", std::clamp(stick.x, -1.0f, 1.0f));
     game_.input().SetAxis("Vertical", std::clamp(stick.z, -1.0f, 1.0f));
-    if (std::getenv("MS_BOTDEBUG3")) std::fprintf(stderr, "stick %.2f %.2f view=%.1f t=%.2f\n", stick.x, stick.z, viewYaw, game_.time().time);
 }
 
 void AutoPilot::HandleRevivePanel() {
@@ -300,16 +297,6 @@ void AutoPilot::Tick() {
         return;
     }
     GameObject& target = *target_.object;
-    if (std::getenv("MS_BOTDEBUG") && static_cast<int>(game_.time().time * 2) != debugTick_) {
-        debugTick_ = static_cast<int>(game_.time().time * 2);
-        const Vec3 a = player->transform().position(), b = target.transform().position();
-        const HealthStatus* th = target.GetComponent<HealthStatus>();
-        std::fprintf(stderr, "t=%.1f form=%d p=(%.1f,%.1f,%.1f) %s %s (%.1f,%.1f,%.1f) d=%.1f nok=%d turn=%.0f sight=%d follows=%d muz=%d(%.1f,%.1f,%.1f) hp=%d lastshot=%.1f\n", game_.time().time,
-                     game_.Shared<TransformationShared>().vehicleNumber, a.x, a.y, a.z, target_.shoot ? "SHOOT" : "WALK",
-                     target.Path().c_str(), b.x, b.y, b.z, Flat(b - a).Length(), game_.Shared<GameHandlerShared>().NOK,
-                     YawDelta(Yaw(player->transform().forward()), Yaw(Flat(b - a))), InSight(*player, target), Aim().followsFacing,
-                     Aim().muzzleKnown, Aim().muzzle.x, Aim().muzzle.y, Aim().muzzle.z, th ? (int)th->health : -1, nextShot_);
-    }
     if (!target_.shoot) NoteReached(*player, target);
     if (target_.shoot)
         Fight(*player, target);
@@ -509,7 +496,6 @@ bool AutoPilot::InSight(const GameObject& player, const GameObject& target) {
         const auto hit = game_.physics().Raycast(from, line / length, length);
         if (!hit || !hit->gameObject) return true;
         const GameObject& struck = *hit->gameObject;
-        if (std::getenv("MS_BOTDEBUG2")) std::fprintf(stderr, "blocked by %s at %.1f\n", struck.Path().c_str(), hit->distance);
         auto partOf = [&struck](const GameObject& root) {
             return &struck == &root || struck.transform().IsChildOf(root.transform());
         };

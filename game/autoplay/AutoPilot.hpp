@@ -158,7 +158,6 @@ private:
     bool panelOpen_ = false;
     double reviveAskedAt_ = -1;
     int revivesAsked_ = 0;
-    int debugTick_ = -1;
 };
 
 }  // namespace ms
