@@ -20,6 +20,7 @@
 #include "kit/character/health_status.hpp"
 #include "kit/character/shot_hit_status.hpp"
 #include "kit/minimap/mini_map.hpp"
+#include "kit/navigation/nav_agent.hpp"
 #include "kit/vehicles/drone_controller.hpp"
 
 namespace ms {
@@ -426,7 +427,11 @@ void AutoPilot::Drive(GameObject& player, Vec3 goal, bool fight, const GameObjec
     Vec3 offset = Flat(goal - position);
     const float distance = offset.Length();
     // Without a clear shot it drives on to the target as to any goal.
-    if (fight && goalObject && !(Hitting(*goalObject) && InSight(player, *goalObject))) fight = false;
+    // A parked target that takes no damage is closed in on; one that walks and shoots back is
+    // not rammed (that costs a vehicle dearly), only shot at while it is in sight.
+    if (fight && goalObject &&
+        !((goalObject->GetComponent<NavAgent>() || Hitting(*goalObject)) && InSight(player, *goalObject)))
+        fight = false;
     // On the way (or without a clear shot) it follows the mesh's path; the last stretch goes straight.
     if (!fight && distance > kRunEnd) {
         const Vec3 along = steering_.Direction(player, goal, goalObject);
