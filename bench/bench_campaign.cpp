@@ -15,7 +15,7 @@
 #include "engine/platform/scenario_driver.hpp"
 #include "engine/store/sqlite_store.hpp"
 #include "game/autoplay/Campaign.hpp"
-#include "game/autoplay/StraightSteering.hpp"
+#include "game/autoplay/NavSteering.hpp"
 
 namespace ms {
 namespace {
@@ -36,7 +36,7 @@ void BM_CampaignOneRobot(benchmark::State& state) {
         std::filesystem::create_directories(data);
         game.SetStore(OpenStore(data / kStoreFileName, game.log()));
         ScenarioDriver driver(game);
-        StraightSteering steering;
+        NavSteering steering;
         Campaign campaign(driver, steering);
         for (const int level : levels) {
             const MissionReport report = campaign.Play(level, 0);

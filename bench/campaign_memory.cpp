@@ -7,6 +7,9 @@
 // Each line: {"missions":M,"won":W,"rss_kb":K}. Exits 1 if memory grew past
 // the bound (or a mission was not won), 2 for a bad command line.
 #include <unistd.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include <cstdio>
 #include <cstdlib>
@@ -21,7 +24,7 @@
 #include "engine/platform/scenario_driver.hpp"
 #include "engine/store/sqlite_store.hpp"
 #include "game/autoplay/Campaign.hpp"
-#include "game/autoplay/StraightSteering.hpp"
+#include "game/autoplay/NavSteering.hpp"
 #include "game/game_types.hpp"
 
 namespace {
@@ -58,7 +61,7 @@ int main(int argc, char** argv) {
     std::filesystem::create_directories(data);
     game.SetStore(ms::OpenStore(data / ms::kStoreFileName, game.log()));
     ms::ScenarioDriver driver(game);
-    ms::StraightSteering steering;
+    ms::NavSteering steering;
     ms::Campaign campaign(driver, steering);
 
     long baseline = -1, peak = 0;
@@ -68,6 +71,10 @@ int main(int argc, char** argv) {
         const int robot = played / ms::Campaign::kLevels % ms::Campaign::kRobots;
         won += campaign.Play(level, robot).won ? 1 : 0;
         if (++played % kEvery != 0 && played != missions) continue;
+#if defined(__GLIBC__)
+        // What the game holds, not the freed pages the allocator keeps for reuse.
+        malloc_trim(0);
+#endif
         const long rss = ResidentKb();
         if (played == kEvery) baseline = rss;
         if (played > kEvery) peak = std::max(peak, rss);

@@ -17,7 +17,7 @@
 #include "engine/render/readback.hpp"
 #include "engine/render/renderer.hpp"
 #include "game/autoplay/Campaign.hpp"
-#include "game/autoplay/StraightSteering.hpp"
+#include "game/autoplay/NavSteering.hpp"
 
 namespace ms {
 
@@ -101,7 +101,7 @@ int RunAutoplay(const PlayOptions& options, AutoplayView view, const std::vector
         // The table and the bar are what a campaign shows; the game's own log stays in memory.
         game.log().SetEcho(false);
         ScenarioDriver driver(game, options.game.stepSeconds);
-        StraightSteering steering;
+        NavSteering steering;
         Campaign campaign(driver, steering);
         if (view != AutoplayView::Headless) {
             const double step = options.game.stepSeconds;

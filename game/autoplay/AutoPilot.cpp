@@ -8,6 +8,7 @@
 #include "engine/input/input.hpp"
 #include "engine/input/touch_controls.hpp"
 #include "engine/physics/collider.hpp"
+#include "engine/physics/physics_world.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/store/store.hpp"
 #include "engine/ui/button.hpp"
@@ -19,6 +20,7 @@
 #include "kit/character/health_status.hpp"
 #include "kit/character/shot_hit_status.hpp"
 #include "kit/minimap/mini_map.hpp"
+#include "kit/navigation/nav_agent.hpp"
 #include "kit/vehicles/drone_controller.hpp"
 
 namespace ms {
@@ -29,7 +31,7 @@ namespace {
 // the player and the fight (the cutscene's skip, the briefing's continue, a
 // level's "go on" canvas).
 constexpr const char* kDialogOperations[] = {"GameHandler.SkipCutScene", "GameHandler.Continue",
-                                             "level5condition.play"};
+                                             "level5condition.play", "story_can_enem_contr.story_continue"};
 // The plain shot of each form.
 constexpr const char* kShootOperations[] = {"Transformation.shooting",      "Transformation.Car_shooting",
                                             "Transformation.tank_shooting", "Transformation.bike_shooting",
@@ -61,10 +63,21 @@ constexpr float kFlyingHeight = 1.2f;  // a flying form sinks to this to shoot a
 
 constexpr int kChooseEveryFrames = 6;
 constexpr float kEngageRange = 30;   // an enemy this near comes before an objective
+constexpr float kEngageKeep = 10;
+constexpr float kObjectiveFirst = 15;
+constexpr double kDetourSeconds = 12;
+constexpr double kPursuitSeconds = 25;
+constexpr double kSetAsideSeconds = 20;
+constexpr double kForever = 1e300;
+constexpr float kPointBlank = 3;
+constexpr float kCloseIn = 8;  // closing in on a target stops here
+constexpr double kNoHitSeconds = 2.5;   // firing this long without the target's health dropping: move
+constexpr double kApproachSeconds = 2;  // and close in along the path for this long
 constexpr float kCrowdRadius = 8;    // enemies this close together are worth an area power
 constexpr float kFireRange = 16;     // where the bot stops to shoot
 constexpr float kShotReach = 45;     // beyond this it does not fire
 constexpr float kAimDegrees = 7;
+constexpr float kHitHalfWidth = 0.3f;  // how far beside a body's middle a shot still hits it
 constexpr float kTurnStick = 0.12f;  // just past the stick's dead zone: turns on the spot, barely walks
 constexpr double kShotInterval = 0.15;   // a quick player's taps
 constexpr double kPowerInterval = 3;
@@ -78,6 +91,8 @@ constexpr float kRunWidth = 2.5f;
 constexpr float kRunHeading = 25;
 constexpr float kRunLead = 6;
 constexpr double kStuckAfter = 1.0;
+constexpr double kPullOutSeconds = 1.2;
+constexpr float kVehicleTooClose = 7;  // a vehicle this near its target backs off to aim
 
 Vec3 Flat(Vec3 v) { return {v.x, 0, v.z}; }
 
@@ -323,17 +338,35 @@ void AutoPilot::ChooseTarget(GameObject& player) {
     const auto [coin, coinDistance] = nearest(game_.FindGameObjectsWithTag(kCoinTag), reachable);
     const auto [health, healthDistance] = nearest(healthPickups, reachable);
     const HealthStatus* own = player.GetComponent<HealthStatus>();
-    const bool enemyNear = enemy && enemyDistance < kEngageRange;
+    // An enemy it already fights stays engaged a little farther, so that it does not turn back and forth.
+    const float engage = kEngageRange + (target_.shoot && target_.object.get() == enemy ? kEngageKeep : 0);
+    const bool enemyNear = enemy && enemyDistance < engage;
     crowd_ = 0;
     if (enemy)
         for (GameObject* other : enemies) {
             const float apart = Flat(other->transform().position() - enemy->transform().position()).Length();
             if (Alive(*other) && apart < kCrowdRadius) ++crowd_;
         }
-    if (health && own && own->health < kHurt && healthDistance < kHealthDetour)
-        target_ = {health, false};
+    // A detour for a pickup that takes too long (it lies out of reach) is given up.
+    const double now = game_.time().time;
+    if (detour_ && now - detourSince_ > kDetourSeconds) {
+        ignored_.push_back({detour_.get(), kForever});
+        detour_ = nullptr;
+    }
+    GameObject* pickup = nullptr;
+    if (health && own && own->health < kHurt && healthDistance < kHealthDetour && !Ignored(*health))
+        pickup = health;
     else if (coin && !enemyNear && coinDistance < kPickupDetour)
-        target_ = {coin, false};
+        pickup = coin;
+    if (pickup && detour_.get() != pickup) {
+        detour_ = pickup;
+        detourSince_ = now;
+    }
+    if (!pickup) detour_ = nullptr;
+    if (pickup)
+        target_ = {pickup, false};
+    else if (objective && objectiveDistance < kObjectiveFirst && (!enemy || enemyDistance > kFireRange))
+        target_ = {objective, false};  // a few steps away: taken before the fight goes on
     else if (enemy && (enemyNear || !objective))
         target_ = {enemy, true};
     else if (objective)
@@ -345,20 +378,31 @@ void AutoPilot::ChooseTarget(GameObject& player) {
 }
 
 bool AutoPilot::Ignored(const GameObject& object) const {
-    for (const Ref<GameObject>& ref : ignored_)
-        if (ref.get() == &object) return true;
+    const double now = game_.time().time;
+    for (const auto& [ref, until] : ignored_)
+        if (ref.get() == &object && now < until) return true;
     return false;
 }
 
 void AutoPilot::NoteReached(const GameObject& player, GameObject& target) {
     const double now = game_.time().time;
+    // An objective it has walked toward this long without taking it is set aside for a while.
+    if (pursued_.get() != &target) {
+        pursued_ = &target;
+        pursuedSince_ = now;
+    } else if (now - pursuedSince_ > kPursuitSeconds) {
+        ignored_.push_back({&target, now + kSetAsideSeconds});
+        pursued_ = nullptr;
+        chooseCountdown_ = 0;
+        return;
+    }
     const bool there = Flat(target.transform().position() - player.transform().position()).Length() < kReached;
     if (!there || reached_.get() != &target) {
         reached_ = there ? &target : nullptr;
         reachedAt_ = now;
     } else if (now - reachedAt_ > kReachedSeconds) {
         // Walked into and still there: nothing takes it (or not from this form).
-        ignored_.emplace_back(&target);
+        ignored_.push_back({&target, kForever});
         reached_ = nullptr;
         chooseCountdown_ = 0;
     }
@@ -366,7 +410,7 @@ void AutoPilot::NoteReached(const GameObject& player, GameObject& target) {
 
 void AutoPilot::WalkTo(GameObject& player, Vec3 goal, const GameObject* goalObject, float speed) {
     if (!player.GetComponent<CharacterMotor>()) {
-        Drive(player, goal, false);
+        Drive(player, goal, false, goalObject);
         return;
     }
     const Vec3 direction = steering_.Direction(player, goal, goalObject);
@@ -375,44 +419,129 @@ void AutoPilot::WalkTo(GameObject& player, Vec3 goal, const GameObject* goalObje
     Unstick(player, moving);
 }
 
-void AutoPilot::Drive(GameObject& player, Vec3 goal, bool fight) {
-    // Vehicles steer with the stick's sideways axis and drive with its forward one.
-    const Vec3 offset = Flat(goal - player.transform().position());
+void AutoPilot::Drive(GameObject& player, Vec3 goal, bool fight, const GameObject* goalObject) {
+    // Vehicles steer with the stick's sideways axis and drive with its forward one,
+    // and turn only while they roll: to face a target close by they back off.
+    const double now = game_.time().time;
+    const Vec3 position = player.transform().position();
+    Vec3 offset = Flat(goal - position);
     const float distance = offset.Length();
+    // Without a clear shot it drives on to the target as to any goal.
+    // A parked target that takes no damage is closed in on; one that walks and shoots back is
+    // not rammed (that costs a vehicle dearly), only shot at while it is in sight.
+    if (fight && goalObject &&
+        !((goalObject->GetComponent<NavAgent>() || Hitting(*goalObject)) && InSight(player, *goalObject)))
+        fight = false;
+    // On the way (or without a clear shot) it follows the mesh's path; the last stretch goes straight.
+    if (!fight && distance > kRunEnd) {
+        const Vec3 along = steering_.Direction(player, goal, goalObject);
+        if (along.SqrLength() > 0) offset = along * distance;
+    }
     const float turn = YawDelta(Yaw(player.transform().forward()), Yaw(offset));
-    const bool behind = std::fabs(turn) > 110 && distance < 12;
+    if (fight) {
+        if (distance < kVehicleTooClose || (std::fabs(turn) > 100 && distance < kFireRange)) backingOff_ = true;
+        if (distance > kVehicleTooClose + 4 && std::fabs(turn) < 60) backingOff_ = false;
+    } else {
+        backingOff_ = std::fabs(turn) > 110 && distance < 12;
+    }
+    bool reverse = backingOff_;
+    if (now < reverseUntil_) reverse = !reverse;  // pulling out of where it got stuck
     const float steer = std::clamp(turn / 35.0f, -1.0f, 1.0f);
-    float throttle = fight && distance < kFireRange ? 0.0f : 1.0f;
-    if (behind) throttle = -1;
+    float throttle = 1;
+    if (fight && !reverse && distance < kFireRange) throttle = std::fabs(turn) < kAimDegrees ? 0.0f : 0.5f;
+    if (reverse) throttle = -1;
     if (StickShown()) {
-        game_.input().SetAxis("Horizontal", behind ? -steer : steer);
+        game_.input().SetAxis("Horizontal", reverse ? -steer : steer);
         game_.input().SetAxis("Vertical", throttle);
     }
-    if (player.GetComponent<DroneController>() && player.transform().position().y > kFlyingHeight)
-        Hold(descend_);
+    if (player.GetComponent<DroneController>() && position.y > kFlyingHeight) Hold(descend_);
     if (fight && std::fabs(turn) < kAimDegrees * 2 && distance < kShotReach) FireOnce(player);
-    Unstick(player, throttle != 0);
+    // A vehicle that does not move for all its throttle backs out (or pulls out) for a moment.
+    if (throttle == 0 || Flat(position - lastPosition_).Length() > 0.02f) {
+        stuckSince_ = -1;
+    } else if (stuckSince_ < 0) {
+        stuckSince_ = now;
+    } else if (now - stuckSince_ > kStuckAfter) {
+        reverseUntil_ = now + kPullOutSeconds;
+        stuckSince_ = -1;
+    }
+    lastPosition_ = position;
+}
+
+bool AutoPilot::Hitting(const GameObject& target) {
+    // Something the line of sight does not show may take the shots (a corner by the muzzle):
+    // when the target's health has not dropped for a while, the bot closes in.
+    const double now = game_.time().time;
+    const HealthStatus* health = target.GetComponent<HealthStatus>();
+    const float left = health ? health->health : 0;
+    if (tracked_.get() != &target || left != trackedHealth_) {
+        tracked_ = const_cast<GameObject*>(&target);
+        trackedHealth_ = left;
+        trackedSince_ = now;
+    } else if (now - trackedSince_ > kNoHitSeconds) {
+        approachUntil_ = now + kApproachSeconds;
+        trackedSince_ = now + kApproachSeconds;
+    }
+    return now >= approachUntil_;
+}
+
+bool AutoPilot::InSight(const GameObject& player, const GameObject& target) {
+    // The shot's own line: from the body out to the muzzle (which may poke through a wall the
+    // body stands against), then level on to the target.
+    // Until a shot of this form has been seen it fires to learn where its shots fly.
+    if (!Aim().muzzleKnown) return true;
+    const float height = Aim().muzzle.y;
+    const Vec3 body = player.transform().position() + Vec3{0, height, 0};
+    const Vec3 muzzle = Muzzle(player);
+    const Vec3 end = target.transform().position() + Vec3{0, height, 0};
+    auto clear = [&](Vec3 from, Vec3 to) {
+        const Vec3 line = to - from;
+        const float length = line.Length();
+        if (length < 1e-3f) return true;
+        const auto hit = game_.physics().Raycast(from, line / length, length);
+        if (!hit || !hit->gameObject) return true;
+        const GameObject& struck = *hit->gameObject;
+        auto partOf = [&struck](const GameObject& root) {
+            return &struck == &root || struck.transform().IsChildOf(root.transform());
+        };
+        return partOf(target) || partOf(player) || struck.CompareTag("Enemy");
+    };
+    return clear(body, muzzle) && clear(muzzle, end);
 }
 
 void AutoPilot::Fight(GameObject& player, GameObject& target) {
     const Vec3 targetPosition = target.transform().position();
     if (!player.GetComponent<CharacterMotor>()) {
         if (Aim().followsFacing)
-            Drive(player, targetPosition, true);
+            Drive(player, targetPosition, true, &target);
         else
             AttackRun(player, targetPosition);
         return;
     }
     const Vec3 offset = Flat(targetPosition - player.transform().position());
     const float distance = offset.Length();
+    const bool sight = Hitting(target) && InSight(player, target);
     if (Aim().followsFacing) {
-        const float turn = YawDelta(Yaw(player.transform().forward()), Yaw(offset));
-        if (distance > kFireRange) {
+        // A muzzle off the body's middle fires along a line beside it: turn so that the line meets the target.
+        const float side = Aim().muzzleKnown && distance > 1 ? std::clamp(Aim().muzzle.x / distance, -0.5f, 0.5f) : 0;
+        const float aimYaw = Yaw(offset) - std::asin(side) * kRadToDeg;
+        const float turn = YawDelta(Yaw(player.transform().forward()), aimYaw);
+        // Within this the shot passes through the target's body.
+        const float tolerance = std::min(kAimDegrees, std::atan2(kHitHalfWidth, distance) * kRadToDeg);
+        if (distance < kPointBlank) {
+            Stick(offset * -1.0f, 1);  // too close for the muzzle ahead of the body: step back
+        } else if (!sight && distance < kCloseIn) {
+            // Near enough and still not hurting it: sidestep round it for another line.
+            // It keeps to one side, and turns to the other where it runs into something.
+            if (Flat(player.transform().position() - lastPosition_).Length() < 0.01f) strafeSide_ = -strafeSide_;
+            lastPosition_ = player.transform().position();
+            Stick(Vec3{offset.z, 0, -offset.x} * static_cast<float>(strafeSide_), 1);
+        } else if (distance > kFireRange || !sight) {
             WalkTo(player, targetPosition, &target, 1);
-        } else if (std::fabs(turn) > kAimDegrees * 0.5f) {
-            Stick(offset, kTurnStick);
+        } else if (std::fabs(turn) > tolerance * 0.5f) {
+            Stick(Quat::Euler(0, aimYaw, 0) * Vec3{0, 0, 1}, kTurnStick);
         }
-        if (std::fabs(turn) < kAimDegrees && distance < kShotReach) FireOnce(player);
+        if (sight && std::fabs(turn) < tolerance && distance < kShotReach) FireOnce(player);
         if (std::fabs(turn) < kAimDegrees) UsePowers(target, distance);
         return;
     }
@@ -426,7 +555,9 @@ void AutoPilot::Fight(GameObject& player, GameObject& target) {
     const float wantedAlong = std::clamp(along, 6.0f, kFireRange - 4);
     const Vec3 stand = player.transform().position() + across + line * (along - wantedAlong);
     const float off = Flat(stand - player.transform().position()).Length();
-    if (off > kMuzzleTolerance) {
+    if (!sight && distance > kRunEnd) {
+        WalkTo(player, targetPosition, &target, 1);
+    } else if (off > kMuzzleTolerance) {
         const float speed = off > 3 ? 1.0f : std::max(kTurnStick, off / 3);
         WalkTo(player, stand, &target, speed);
     }
@@ -464,7 +595,7 @@ void AutoPilot::AttackRun(GameObject& player, Vec3 targetPosition) {
         // At the start, head on along the line so that the run can begin.
         goal = Flat(start - position).Length() < kRunStart * 0.25f ? start + line * kRunStart : start;
     }
-    Drive(player, goal, false);
+    Drive(player, goal, false, nullptr);
     if (attackRun_ && across.Length() < kMuzzleTolerance + 0.15f) FireOnce(player);
 }
 
@@ -572,7 +703,8 @@ void AutoPilot::Observe() {
         if (reviveAskedAt_ >= 0) ++report_.revives;
         reviveAskedAt_ = -1;
     }
-    if (shared.NOK != lastProgress_) {
+    // Time behind the cutscene and the briefing is not time the bot could make progress in.
+    if (shared.NOK != lastProgress_ || Shown(handler->CutSceneCanvas.get()) || Shown(handler->InstructionPanel.get())) {
         lastProgress_ = shared.NOK;
         lastProgressTime_ = now;
     }

@@ -10,6 +10,7 @@
 // Each frame: Tick() before the frame sets the inputs, Observe() after it
 // notes what came of it (deaths, revives, the victory, the end).
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/math.hpp"
@@ -81,7 +82,11 @@ private:
     void NoteReached(const GameObject& player, GameObject& target);
     void Fight(GameObject& player, GameObject& target);
     void WalkTo(GameObject& player, Vec3 goal, const GameObject* goalObject, float speed);
-    void Drive(GameObject& player, Vec3 goal, bool fight);
+    void Drive(GameObject& player, Vec3 goal, bool fight, const GameObject* goalObject);
+    // Nothing solid stands between the muzzle and the target.
+    bool InSight(const GameObject& player, const GameObject& target);
+    // False while the bot closes in on a target its shots have not been hurting.
+    bool Hitting(const GameObject& target);
     void AttackRun(GameObject& player, Vec3 targetPosition);
     // Where the current form's plain shot starts, as seen; the player's position until then.
     Vec3 Muzzle(const GameObject& player);
@@ -112,8 +117,13 @@ private:
     std::vector<Ref<Joystick>> sticks_;
     // Objectives the player walks into, and things to shoot that are not enemies.
     std::vector<Ref<GameObject>> walkTargets_, shootTargets_, healthPickups_;
-    std::vector<Ref<GameObject>> ignored_;
+    // Pickups and objectives it leaves alone, until a game time.
+    std::vector<std::pair<Ref<GameObject>, double>> ignored_;
+    Ref<GameObject> pursued_;  // the walk target it heads for, and since when
+    double pursuedSince_ = 0;
     Ref<GameObject> reached_;
+    Ref<GameObject> detour_;  // the pickup it went out of its way for, and since when
+    double detourSince_ = 0;
     double reachedAt_ = 0;
     Vec3 roamPoint_;
 
@@ -136,6 +146,14 @@ private:
     Vec3 lastPosition_;
     double stuckSince_ = -1;
     bool jumpHeld_ = false;
+    // Vehicles: backing off to turn toward a target, and pulling out of where they got stuck.
+    bool backingOff_ = false;
+    double reverseUntil_ = -1;
+    // The target's health as last seen changing.
+    Ref<GameObject> tracked_;
+    float trackedHealth_ = 0;
+    double trackedSince_ = 0, approachUntil_ = -1;
+    int strafeSide_ = 1;
     // The revive panel.
     bool panelOpen_ = false;
     double reviveAskedAt_ = -1;

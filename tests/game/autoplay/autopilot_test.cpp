@@ -12,7 +12,7 @@
 #include "engine/testing/harness.hpp"
 #include "game/autoplay/AutoPilot.hpp"
 #include "game/autoplay/Campaign.hpp"
-#include "game/autoplay/StraightSteering.hpp"
+#include "game/autoplay/NavSteering.hpp"
 #include "game/state/GameHandler.hpp"
 #include "kit/minimap/mini_map.hpp"
 
@@ -20,6 +20,8 @@ namespace ms {
 namespace {
 
 constexpr int kMaxFrames = 60 * 400;
+// The cutscene is skipped, but the briefing keeps its Continue hidden until it is typed.
+constexpr int kBriefingFrames = 60 * 30;
 
 // A level's pickup as the level scripts make them: the player walking into it
 // counts one and takes it away.
@@ -59,7 +61,7 @@ protected:
         pilot.Observe();
     }
     TestGame t_;
-    StraightSteering steering_;
+    NavSteering steering_;
     ShotAim aim_;
 };
 
@@ -99,7 +101,8 @@ TEST_F(Bot, RevivesAfterADeathOrGivesUpWhenItMayNot) {
         Start(1, 0);
         // The test weakens the robot and brings a soldier close; the bot only plays.
         t_.SetField("@GameHandler.Player", "HealthStatus.health", Value(1.0));
-        t_.Put("/Levels/Level1/Enemies/Enemy1", {0, 0, 8});
+        const Vec3 start = t_.Pos("/Levels/Level1/StartPoint");
+        t_.Put("/Levels/Level1/Enemies/Enemy1", {start.x, start.y, start.z + 8});
         AutoPilot::Limits limits;
         limits.maxRevives = c.maxRevives;
         AutoPilot pilot(t_.game(), steering_, aim_, limits);
@@ -124,7 +127,7 @@ TEST_F(Bot, FightsOnFromEveryFormThePlayerSwitchesTo) {
         std::string error;
         ASSERT_TRUE(pilot.Begin(40, 1, error)) << error;
         // The bot skips the cutscene and closes the briefing.
-        for (int frame = 0; frame < 600 && (t_.Active("@GameHandler.InstructionPanel") ||
+        for (int frame = 0; frame < kBriefingFrames && (t_.Active("@GameHandler.InstructionPanel") ||
                                             t_.Active("@GameHandler.CutSceneCanvas"));
              ++frame)
             Step(pilot);
@@ -138,11 +141,11 @@ TEST_F(Bot, FightsOnFromEveryFormThePlayerSwitchesTo) {
 }
 
 TEST_F(Bot, FightsFromAVehicleTheLevelKeepsItIn) {
-    Start(20, 3);
+    Start(10, 3);
     AutoPilot pilot(t_.game(), steering_, aim_, {});
     std::string error;
-    ASSERT_TRUE(pilot.Begin(20, 3, error)) << error;
-    for (int frame = 0; frame < 600 && (t_.Active("@GameHandler.InstructionPanel") ||
+    ASSERT_TRUE(pilot.Begin(10, 3, error)) << error;
+    for (int frame = 0; frame < kBriefingFrames && (t_.Active("@GameHandler.InstructionPanel") ||
                                         t_.Active("@GameHandler.CutSceneCanvas"));
          ++frame)
         Step(pilot);
@@ -170,11 +173,13 @@ TEST_F(Bot, WalksIntoAnObjectiveTheMiniMapShowsAndLeavesOneThatStays) {
     for (const Case& c : {Case{"a pickup that counts", true, 3}, Case{"a marker nothing takes", false, 2}}) {
         SCOPED_TRACE(c.what);
         Start(1, 0);
-        // Behind the start, nearer than the enemies.
+        // Beside the start, nearer than the enemies.
         GameObject* level = t_.Object("/Levels/Level1");
         ASSERT_NE(level, nullptr);
+        const Vec3 start = t_.Pos("/Levels/Level1/StartPoint");
+        const Vec3 at = start + Vec3{-8, 0, -6};
         GameObject& pickup = t_.game().CreateObject("Pickup", &level->transform());
-        pickup.transform().SetPosition({-15, 0, -12});
+        pickup.transform().SetPosition(at);
         pickup.AddComponent<BoxCollider>().isTrigger = true;
         pickup.GetComponent<BoxCollider>()->size = {1.5f, 2, 1.5f};
         pickup.AddComponent<MiniMapMarker>().target = &pickup;
@@ -186,14 +191,16 @@ TEST_F(Bot, WalksIntoAnObjectiveTheMiniMapShowsAndLeavesOneThatStays) {
         EXPECT_EQ(pilot.report().progress, c.target);
         if (!c.counts) {
             const Vec3 robot = t_.Pos("@GameHandler.Player");
-            EXPECT_GT(std::hypot(robot.x + 15, robot.z + 12), 5) << "it went on to the enemies";
+            EXPECT_GT(std::hypot(robot.x - at.x, robot.z - at.z), 5) << "it went on to the enemies";
         }
     }
 }
 
 TEST_F(Bot, GivesUpALevelItCannotFinishAndSaysWhy) {
     Start(2, 1);
-    // A target beyond the level's enemies: nothing the bot does can reach it.
+    const int levelTarget = static_cast<int>(t_.GetShared("level_setting.enemies_count").AsNumber());
+    ASSERT_GT(levelTarget, 1);
+    // A target beyond the level's objectives: nothing the bot does can reach it.
     t_.SetShared("level_setting.enemies_count", Value(99.0));
     AutoPilot::Limits limits;
     limits.stuckSeconds = 20;
@@ -201,7 +208,7 @@ TEST_F(Bot, GivesUpALevelItCannotFinishAndSaysWhy) {
     EXPECT_EQ(Play(pilot, 2, 1), AutoPilot::Outcome::GaveUp);
     const MissionReport& report = pilot.report();
     EXPECT_FALSE(report.won);
-    EXPECT_EQ(report.progress, 3) << "every enemy was brought down first";
+    EXPECT_EQ(report.progress, levelTarget) << "every objective of the level was done first";
     EXPECT_EQ(report.target, 99);
     EXPECT_EQ(report.reason, "no progress for 20 s: nothing left to find");
     EXPECT_EQ(report.stars, 0);
