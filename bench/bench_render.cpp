@@ -229,5 +229,11 @@ void BM_RenderMainScene(benchmark::State& state) {
 }
 BENCHMARK(BM_RenderMainScene)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
+// The same two scenes for a fixed number of frames, whatever the load, so an
+// instruction count (valgrind --tool=callgrind --benchmark_filter=iterations)
+// compares like with like between builds.
+BENCHMARK(BM_RenderMissionScene)->ArgName("parts")->Arg(kAll)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_RenderMainScene)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+
 }  // namespace
 }  // namespace ms

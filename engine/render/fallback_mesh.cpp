@@ -14,7 +14,8 @@ MeshData BuildCube() {
         auto base = static_cast<std::uint32_t>(mesh.vertices.size());
         const float corners[4][2] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
         for (const auto& c : corners)
-            mesh.vertices.push_back({(n + u * c[0] + v * c[1]) * 0.5f, n, Vec3::One()});
+            mesh.vertices.push_back(
+                {(n + u * c[0] + v * c[1]) * 0.5f, n, Vec3::One(), (c[0] + 1) * 0.5f, (1 - c[1]) * 0.5f});
         for (std::uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u}) mesh.indices.push_back(base + i);
     }
     mesh.boundsMin = {-0.5f, -0.5f, -0.5f};

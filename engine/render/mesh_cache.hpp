@@ -1,7 +1,9 @@
 #pragma once
 // The models on the GPU, uploaded the first time a name is drawn, each with
 // coarser versions for drawing it far away (see model_lod.hpp). A name the
-// model library does not know is drawn as a unit cube and logged once.
+// model library does not know is drawn as a unit cube and logged once. A
+// textured model is uploaded apart, with texture coordinates and no coarser
+// versions, so the untextured ones keep their smaller vertices.
 #include <memory>
 #include <string>
 #include <string_view>
@@ -38,12 +40,14 @@ struct GpuMesh {
 class MeshCache {
 public:
     const GpuMesh& Get(std::string_view model, Log& log);
+    // The model with texture coordinates.
+    const GpuMesh& GetTextured(std::string_view model, Log& log);
 
 private:
-    static std::unique_ptr<GpuMesh> Upload(const MeshData& data);
+    static std::unique_ptr<GpuMesh> Upload(const MeshData& data, bool textured);
 
-    std::unordered_map<std::string, std::unique_ptr<GpuMesh>> byName_;
-    std::unique_ptr<GpuMesh> fallback_;
+    std::unordered_map<std::string, std::unique_ptr<GpuMesh>> byName_, texturedByName_;
+    std::unique_ptr<GpuMesh> fallback_, texturedFallback_;
 };
 
 }  // namespace ms

@@ -13,6 +13,7 @@
 #include "engine/render/mesh_renderer.hpp"
 #include "engine/render/render_scene.hpp"
 #include "engine/render/render_texture.hpp"
+#include "engine/render/sprite_cache.hpp"
 #include "engine/render/view_state.hpp"
 
 namespace ms {
@@ -191,10 +192,11 @@ Mat4 WorldOf(const Transform& t) {
 
 }  // namespace
 
-MeshPass::MeshPass(std::string& error)
+MeshPass::MeshPass(SpriteCache& sprites, std::string& error)
     : programs_{MeshProgram(MeshProgram::Kind::Even, false, error), MeshProgram(MeshProgram::Kind::Even, true, error),
                 MeshProgram(MeshProgram::Kind::General, false, error),
-                MeshProgram(MeshProgram::Kind::General, true, error)} {
+                MeshProgram(MeshProgram::Kind::General, true, error)},
+      sprites_(sprites) {
     if (ok()) instanceBuffer_ = gl::MakeBuffer();
 }
 
@@ -231,6 +233,22 @@ bool MeshPass::ReadySpotPrograms(Log& log) {
         log.Error("renderer: the spotlight shaders did not build: " + error);
         spotPrograms_.clear();
         extraProgramsFailed_ = true;
+        return false;
+    }
+    return true;
+}
+
+bool MeshPass::ReadyTexturedPrograms(Log& log) {
+    if (!texturedPrograms_.empty()) return true;
+    if (texturedProgramsFailed_) return false;
+    std::string error;
+    for (int i = 0; i < 4; ++i)
+        texturedPrograms_.emplace_back(i < 2 ? MeshProgram::Kind::Even : MeshProgram::Kind::General, i % 2 == 1, error,
+                                       false, true);
+    if (!error.empty()) {
+        log.Error("renderer: the textured shaders did not build: " + error);
+        texturedPrograms_.clear();
+        texturedProgramsFailed_ = true;
         return false;
     }
     return true;
@@ -295,16 +313,27 @@ void MeshPass::Draw(RenderScene& scene, const ViewState& view, const SceneLighti
         const MeshRenderer& renderer = *model.renderer;
         if (renderer.IsRemoved()) continue;
         if (model.resolvedBy != this || model.modelVersion != renderer.model.version() ||
-            model.materialVersion != renderer.material.version()) {
+            model.materialVersion != renderer.material.version() ||
+            model.textureVersion != renderer.texture.version()) {
             model.mesh = &meshes_.Get(renderer.model, log);
+            model.texturedMesh = nullptr;
             model.material = MaterialNamed(renderer.material, log);
+            const SpriteTexture* sprite = renderer.texture.empty() ? nullptr : sprites_.Get(renderer.texture, log);
+            model.sprite = sprite ? sprite->texture.id() : 0;
             model.modelVersion = renderer.model.version();
             model.materialVersion = renderer.material.version();
+            model.textureVersion = renderer.texture.version();
             model.resolvedBy = this;
         }
         {
             const GameObject* object = &renderer.gameObject();
-            const GpuMesh& mesh = *model.mesh;
+            // A camera's picture, else the content's; a render texture not drawn into yet shows nothing.
+            const RenderTexture* picture = renderer.pictureTexture.get();
+            const unsigned texture = picture ? picture->texture() : model.sprite;
+            const bool textured = texture != 0 && model.material != Material::Mirror && texture != view.targetTexture &&
+                                  ReadyTexturedPrograms(log);
+            if (textured && !model.texturedMesh) model.texturedMesh = &meshes_.GetTextured(renderer.model, log);
+            const GpuMesh& mesh = textured ? *model.texturedMesh : *model.mesh;
             const Mat4 world = MovedByMotion(*object, WorldOf(object->transform()));
             const Vec3 centre = world.TransformPoint(mesh.boundsCentre);
             const Shading shading = ShadingOf(world, lighting.towardLight);
@@ -333,6 +362,11 @@ void MeshPass::Draw(RenderScene& scene, const ViewState& view, const SceneLighti
                 const RenderTexture* reflection = renderer.reflectionTexture.get();
                 c.texture = reflection ? reflection->texture() : 0;
                 c.spots = false;
+            } else if (textured) {
+                c.texture = texture;
+                c.textured = true;
+                c.upsideDown = picture != nullptr;
+                c.spots = false;
             }
             const WorldExtent extent = ExtentOf(world, mesh.boundsMin, mesh.boundsMax);
             c.top = extent.top;
@@ -360,9 +394,9 @@ void MeshPass::Draw(RenderScene& scene, const ViewState& view, const SceneLighti
         }
         const float maxError = c.depth > 0 ? view.lodErrorPixels * c.depth / (pixelsAtUnitDepth * c.scale) : 0;
         const DrawState state{&c.mesh->LevelFor(maxError), c.material, c.mirrored, c.general, c.fogged, c.spots,
-                              c.texture};
-        // Mirrors each show their own texture: never batched.
-        if (c.material == Material::Mirror ||
+                              c.texture, c.textured, c.upsideDown};
+        // Mirrors and textured models each show their own texture: never batched (neighbours alike still share a draw).
+        if (c.material == Material::Mirror || c.textured ||
             pixelsAcross(c.radius, c.depth + c.radius) > kBigOnScreen * static_cast<float>(view.height)) {
             order_.push_back({c.floor, c.floor ? -c.top : c.depth + c.radius,
                               -1 - static_cast<std::ptrdiff_t>(singles_.size())});
@@ -408,6 +442,7 @@ void MeshPass::Draw(RenderScene& scene, const ViewState& view, const SceneLighti
                 current = &program;
             }
             program.SetMaterial(g.material, lighting, seconds);
+            if (g.textured) program.SetTexture(g.texture, g.upsideDown);
         }
         glBindVertexArray(g.mesh->vertexArray.id());
         const std::size_t base = run.first * sizeof(MeshInstance);

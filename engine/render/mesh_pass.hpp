@@ -29,13 +29,15 @@ namespace ms {
 
 class Log;
 class RenderScene;
+class SpriteCache;
 struct SceneLighting;
 struct ViewState;
 
 class MeshPass {
 public:
     // Compiles its shaders; check ok() (the error is logged by the renderer).
-    explicit MeshPass(std::string& error);
+    // Textures named by the models come from `sprites`.
+    MeshPass(SpriteCache& sprites, std::string& error);
     ~MeshPass();
     bool ok() const {
         return std::all_of(programs_.begin(), programs_.end(), [](const MeshProgram& p) { return p.ok(); });
@@ -59,7 +61,9 @@ private:
         bool general = false;   // needs the general program
         bool fogged = false;    // reaches into the fog
         bool spots = false;     // within a spotlight's reach
-        unsigned texture = 0;   // a mirror's reflection
+        unsigned texture = 0;   // a mirror's reflection, or the picture of a textured model
+        bool textured = false;
+        bool upsideDown = false;  // the picture is a render texture
         bool operator==(const DrawState&) const = default;
     };
     struct Group {
@@ -78,6 +82,7 @@ private:
         Material material = Material::Lit;
         bool mirrored = false, general = false, fogged = false, spots = false;
         unsigned texture = 0;
+        bool textured = false, upsideDown = false;
         Vec3 centre;
         float radius = 0, depth = 0, scale = 1;
         // A floor: flat, level and below the eye, like the ground and the roads on it.
@@ -97,16 +102,19 @@ private:
 
     const MeshProgram& ProgramFor(const DrawState& state) const {
         const std::size_t index = (state.general ? 2 : 0) + (state.fogged ? 1 : 0);
-        return state.spots ? spotPrograms_[index] : programs_[index];
+        return state.textured ? texturedPrograms_[index] : state.spots ? spotPrograms_[index] : programs_[index];
     }
     // The spotlight and mirror programs are built the first time a frame needs them.
     bool ReadySpotPrograms(Log& log);
     bool ReadyMirrorProgram(Log& log);
+    bool ReadyTexturedPrograms(Log& log);
 
     std::array<MeshProgram, 4> programs_;  // even, even fogged, general, general fogged
     std::vector<MeshProgram> spotPrograms_;  // the same four, with spotlights
+    std::vector<MeshProgram> texturedPrograms_;  // the same four, textured
     std::unique_ptr<MirrorProgram> mirror_;
-    bool extraProgramsFailed_ = false;
+    bool extraProgramsFailed_ = false, texturedProgramsFailed_ = false;
+    SpriteCache& sprites_;
     gl::Handle instanceBuffer_;
     MeshCache meshes_;
     std::vector<Group> groups_;

@@ -131,6 +131,44 @@ void main() {
 }
 )";
 
+constexpr std::string_view kUvVertexOut = R"(
+layout(location = 12) in vec2 aUv;
+uniform float uUpsideDown;
+out vec2 vUv;
+)";
+
+constexpr const char* kTexturedFoggedFragment = R"(#version 300 es
+precision mediump float;
+uniform vec3 uFogColor;
+uniform sampler2D uTexture;
+flat in vec3 vColor;
+in float vVisible;
+in vec2 vUv;
+out vec4 fragColor;
+void main() {
+    vec3 color = vColor * texture(uTexture, vUv).rgb;
+    fragColor = vec4(mix(uFogColor, color, clamp(vVisible, 0.0, 1.0)), 1.0);
+}
+)";
+
+constexpr const char* kTexturedClearFragment = R"(#version 300 es
+precision mediump float;
+uniform sampler2D uTexture;
+flat in vec3 vColor;
+in vec2 vUv;
+out vec4 fragColor;
+void main() {
+    fragColor = vec4(vColor * texture(uTexture, vUv).rgb, 1.0);
+}
+)";
+
+// Inserts the texture coordinates' input and output before main() and their passing on at its end.
+std::string WithUv(std::string body) {
+    body.insert(body.find("void main()"), kUvVertexOut);
+    body.insert(body.rfind('}'), "    vUv = vec2(aUv.x, mix(aUv.y, 1.0 - aUv.y, uUpsideDown));\n");
+    return body;
+}
+
 // Inserts the spotlight outputs before main() and the call that fills them at its end.
 std::string WithSpots(std::string body) {
     const std::size_t main = body.find("void main()");
@@ -144,14 +182,23 @@ constexpr float kNoCap = 1e20f;
 
 }  // namespace
 
-MeshProgram::MeshProgram(Kind kind, bool fogged, std::string& error, bool spots)
-    : kind_(kind), fogged_(fogged), spots_(spots) {
+MeshProgram::MeshProgram(Kind kind, bool fogged, std::string& error, bool spots, bool textured)
+    : kind_(kind), fogged_(fogged), spots_(spots && !textured), textured_(textured) {
     std::string body(kind == Kind::Even ? kEvenBody : kGeneralBody);
-    if (spots) body = WithSpots(std::move(body));
+    if (spots_) body = WithSpots(std::move(body));
+    if (textured) body = WithUv(std::move(body));
     const std::string vertex = std::string(kHeader) + body;
     // The spotlight fragment always fogs: with no fog its range is (0, 1), which leaves the colour as it is.
-    program_ = gl::MakeProgram(vertex, spots ? kSpotFragment.data() : fogged ? kFoggedFragment : kClearFragment, error);
+    const char* fragment = spots_      ? kSpotFragment.data()
+                           : textured ? (fogged ? kTexturedFoggedFragment : kTexturedClearFragment)
+                           : fogged   ? kFoggedFragment
+                                      : kClearFragment;
+    program_ = gl::MakeProgram(vertex, fragment, error);
     if (!program_) return;
+    if (textured) {
+        uTexture_ = gl::UniformLocation(program_, "uTexture");
+        uUpsideDown_ = gl::UniformLocation(program_, "uUpsideDown");
+    }
     uTowardLight_ = gl::UniformLocation(program_, "uTowardLight");
     uAmbient_ = gl::UniformLocation(program_, "uAmbient");
     uLightColor_ = gl::UniformLocation(program_, "uLightColor");
@@ -172,6 +219,7 @@ MeshProgram::MeshProgram(Kind kind, bool fogged, std::string& error, bool spots)
 
 void MeshProgram::Use(const SceneLighting& lighting, Vec3 eye) const {
     glUseProgram(program_.id());
+    if (uTexture_ >= 0) glUniform1i(uTexture_, 0);
     if (spots_) {
         float pos[16] = {}, dir[16] = {}, color[12] = {};
         const int count = std::min(lighting.spotCount, SceneLighting::kMaxSpots);
@@ -226,6 +274,12 @@ void MeshProgram::SetMaterial(Material material, const SceneLighting& lighting, 
 }  // namespace ms
 
 namespace ms {
+
+void MeshProgram::SetTexture(unsigned texture, bool upsideDown) const {
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    if (uUpsideDown_ >= 0) glUniform1f(uUpsideDown_, upsideDown ? 1.0f : 0.0f);
+}
 
 void MeshProgram::SetInverseViewProjection(const float* columnMajor) const {
     if (uInverseViewProjection_ >= 0) glUniformMatrix4fv(uInverseViewProjection_, 1, GL_FALSE, columnMajor);

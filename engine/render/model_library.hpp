@@ -1,7 +1,9 @@
 #pragma once
 // The procedural models, built from primitives at start-up and named in the
 // content (MeshRenderer.model). Vertices carry their own colour so one model
-// can have several parts; MeshRenderer.color tints the whole model.
+// can have several parts; MeshRenderer.color tints the whole model. Each face
+// also maps the whole of a texture (MeshRenderer.texture) across itself: u runs
+// left to right and v top to bottom as the face is seen from outside, upright.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -15,6 +17,7 @@ struct MeshVertex {
     Vec3 position;
     Vec3 normal;
     Vec3 color;
+    float u = 0, v = 0;  // texture coordinates, (0, 0) the picture's top left
 };
 
 struct MeshData {

@@ -39,7 +39,9 @@ public:
         const void* resolvedBy = nullptr;
         const GpuMesh* mesh = nullptr;
         Material material{};
-        std::uint32_t modelVersion = 0, materialVersion = 0;
+        const GpuMesh* texturedMesh = nullptr;  // with texture coordinates, once drawn textured
+        unsigned sprite = 0;  // the texture's picture, 0 for none
+        std::uint32_t modelVersion = 0, materialVersion = 0, textureVersion = 0;
     };
 
     void Join(MeshRenderer& renderer);

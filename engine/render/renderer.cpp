@@ -33,7 +33,7 @@ namespace ms {
 struct Renderer::Parts {
     explicit Parts(const RendererOptions& options, std::string& error)
         : font(options.fontFile, fontError, FontAtlas::FallbacksIn(options.contentDir / "fonts")),
-          sprites(options.contentDir), meshes(error), sky(error),
+          sprites(options.contentDir), meshes(sprites, error), sky(error),
           particles(error), translucent(error), overlay(font, sprites, error) {}
 
     bool ok() const { return meshes.ok() && sky.ok() && particles.ok() && translucent.ok() && overlay.ok(); }

@@ -5,11 +5,13 @@ Showroom: a robot shown off on a street corner
 at night or day (the sky is picked at random), followed from behind by the
 damped showcase camera (scroll to zoom, arrow keys to pan; its bumper keeps
 it out of the wall behind), facing a standing mirror that shows its front,
-under two street lamps, with a tower that flashes dark when hit.
+under two street lamps, with a tower that flashes dark when hit and the
+robot's poster on a board ahead and on the wall behind.
 
 Effects_Check: the same pieces held still under a fixed dusk sky, for
 comparing pictures of the native and browser builds: a mirror showing two
-blocks behind the camera, a lamp's cone cut by a crate, a building shown dark.
+blocks behind the camera, a lamp's cone cut by a crate, a building shown dark,
+a poster.
 """
 import os
 import sys
@@ -41,6 +43,15 @@ def scene():
         street_lamp("Lamp_Left", [-3.5, 0, 3], rotation=[0, 90, 0]),
         street_lamp("Lamp_Right", [3.8, 0, 9], rotation=[0, -90, 0]),
         flashing_tower("Tower", [-13, 0, 26]),
+        # The robot's poster on a board ahead, and again on the wall behind, where the mirror shows it.
+        obj("Billboard", static=True, position=[-7, 2.6, 14], scale=[2.4, 3.6, 1], components=[
+            comp("MeshRenderer", model="quad", texture="poster_showroom", castShadows=False)]),
+        obj("Billboard_Frame", static=True, position=[-7, 2.6, 14.12], scale=[2.6, 3.8, 0.2], components=[
+            comp("MeshRenderer", model="cube", color=[0.2, 0.2, 0.22])]),
+        obj("Billboard_Post", static=True, position=[-7, 0.4, 14.12], scale=[0.25, 0.8, 0.25], components=[
+            comp("MeshRenderer", model="cube", color=[0.2, 0.2, 0.22])]),
+        obj("Wall_Poster", static=True, position=[-4.5, 2.1, -7.48], rotation=[0, 180, 0], scale=[2, 3, 1],
+            components=[comp("MeshRenderer", model="quad", texture="poster_showroom", castShadows=False)]),
     ]}
 
 
@@ -63,6 +74,8 @@ def check_scene():
             comp("MeshRenderer", model="cube", color=[0.7, 0.5, 0.3]), comp("BoxCollider", size=[1, 1, 1])]),
         obj("DarkBuilding", static=True, position=[9, 0, 20], rotation=[0, -30, 0], components=[
             comp("MeshRenderer", model="building_1", material="black")]),
+        obj("Poster", static=True, position=[2.6, 2.6, 9], scale=[1.2, 1.8, 1], components=[
+            comp("MeshRenderer", model="quad", texture="poster_showroom", castShadows=False)]),
     ]}
 
 

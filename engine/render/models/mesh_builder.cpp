@@ -52,8 +52,23 @@ void MeshBuilder::Polygon(std::span<const Vec3> corners, Vec3 facing) {
         std::reverse(placed, placed + n);
         normal = -normal;
     }
+    // The picture spans the face: across along the level direction of the face
+    // (x for a level face), down along the face's own up.
+    const Vec3 across = std::fabs(normal.y) > 0.9f ? Vec3::Right() : Cross(normal, Vec3::Up()).Normalized();
+    const Vec3 up = Cross(across, normal);
+    float u0 = std::numeric_limits<float>::max(), u1 = -u0, v0 = u0, v1 = -u0;
+    for (int i = 0; i < n; ++i) {
+        const float u = Dot(placed[i], across), v = Dot(placed[i], up);
+        u0 = std::min(u0, u);
+        u1 = std::max(u1, u);
+        v0 = std::min(v0, v);
+        v1 = std::max(v1, v);
+    }
+    const float uSpan = std::max(u1 - u0, 1e-6f), vSpan = std::max(v1 - v0, 1e-6f);
     auto base = static_cast<std::uint32_t>(vertices_.size());
-    for (int i = 0; i < n; ++i) vertices_.push_back({placed[i], normal, color_});
+    for (int i = 0; i < n; ++i)
+        vertices_.push_back({placed[i], normal, color_, (Dot(placed[i], across) - u0) / uSpan,
+                             (v1 - Dot(placed[i], up)) / vSpan});
     for (int i = 1; i + 1 < n; ++i) {
         indices_.push_back(base);
         indices_.push_back(base + static_cast<std::uint32_t>(i));
