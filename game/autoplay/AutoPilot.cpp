@@ -189,19 +189,20 @@ bool AutoPilot::Begin(int level, int robot, std::string& error) {
             continue;
         if (healthClass && healthClass->FindOn(*object)) healthPickups_.emplace_back(object.get());
         bool marked = object->CompareTag("Enemy");
-        // A trigger the mini-map points at is a place to reach, whatever script it carries.
+        bool shoot = false;
+        for (const ClassInfo* info : shootClasses) shoot = shoot || info->FindOn(*object) != nullptr;
+        if (shoot) {
+            shootTargets_.emplace_back(object.get());
+            marked = true;
+        }
+        // A trigger the mini-map points at is a place to reach, whatever script it carries; a target that is
+        // shot (a hunted car with its marker and hit box) is not one.
         bool reach = !marked && object->GetComponent<MiniMapMarker>() && HasTrigger(*object);
         for (const ClassInfo* info : walkClasses) reach = reach || info->FindOn(*object) != nullptr;
         if (reach) {
             walkTargets_.emplace_back(object.get());
             marked = true;
         }
-        for (const ClassInfo* info : shootClasses)
-            if (info->FindOn(*object)) {
-                shootTargets_.emplace_back(object.get());
-                marked = true;
-                break;
-            }
         if (marked) {
             sum += Flat(object->transform().position());
             ++places;
