@@ -194,7 +194,7 @@ const look = () => page.evaluate(() => {
   return {
     player: m.ask('pos #Player'), camera: m.ask('pos /Robot_Camera'),
     enemies: (m.ask('tagged Enemy') ?? []).filter(([path]) => m.active(path)).map(([path, pos]) => ({ path, pos })),
-    won: m.key('Level1') === 1, stick: m.ask('field /MobileInput/Joystick Joystick.y'),
+    won: m.key('Level1') === 1,
   };
 });
 
@@ -229,7 +229,6 @@ test('level 1 is won with the stick and the fire button', async () => {
   try {
     for (;;) {
       const seen = await look();
-      if (process.env.WALK_DEBUG) console.log(JSON.stringify(seen));
       if (seen.won) break;
       assert.ok(Date.now() < deadline, `level 1 not won in time; enemies left: ${JSON.stringify(seen.enemies)}`);
       assert.equal(await ask('active', '/MF_Canvas'), false, 'the robot was beaten');
@@ -296,8 +295,11 @@ test('Next on the victory panel leads to the map with level 1 won and level 2 op
   assert.equal(await ask('active', '/MapCanvas/Section1/Level1/Lock'), false);
   assert.equal(await ask('active', '/MapCanvas/Section1/Level3/Lock'), true);
   assert.equal(await ask('ask', 'field @LevelManager LevelManager.NextLevel'), 2);
-  assert.deepEqual(await ask('ask', 'field /MapCanvas/Section1/Level2 Image.color'), [0.95, 0.6, 0.1]);
-  assert.deepEqual(await ask('ask', 'field /MapCanvas/Section1/Level1 Image.color'), [0.22, 0.4, 0.75]);
+  // The next level blinks in its own colour; a won one keeps the map's.
+  const colour = async (level) =>
+    (await ask('ask', `field /MapCanvas/Section1/Level${level} Image.color`)).map((c) => Math.round(c * 100) / 100);
+  assert.deepEqual(await colour(2), [0.95, 0.6, 0.1]);
+  assert.deepEqual(await colour(1), [0.22, 0.4, 0.75]);
 });
 
 test('home through the shop shows the coins the mission paid', async () => {
