@@ -221,7 +221,6 @@ test('level 1 is won with the stick and the fire button', async () => {
   const fullPush = 10 / (await ask('ask', 'field /MobileInput/Joystick Joystick.y'));
 
   let firing = false;
-  let stuckSince = null;
   let sidestepUntil = 0;
   let last = null;
   let sawEnemies = 0;
@@ -249,15 +248,10 @@ test('level 1 is won with the stick and the fire button', async () => {
         } else {
           push = target.distance > 14 ? 1 : 0.2;  // close enough: turn on the spot to face it
         }
-        // Walking into a wall: step to the side for a moment.
+        // Walking into a wall (under a metre in a second at full push): step to the side for a moment.
         const now = Date.now();
-        if (last && push === 1 && length(flat(last.at, seen.player)) < 0.2) {
-          if (stuckSince === null) stuckSince = now;
-          else if (now - stuckSince > 800) { sidestepUntil = now + 1200; stuckSince = null; }
-        } else if (!last || length(flat(last.at, seen.player)) >= 0.2) {
-          stuckSince = null;
-        }
-        if (!last || now - last.time > 400) last = { at: seen.player, time: now };
+        if (push < 1 || !last || length(flat(last.at, seen.player)) > 1) last = { at: seen.player, time: now };
+        else if (now - last.time > 1000) { sidestepUntil = now + 1200; last = null; }
         if (now < sidestepUntil) { way = { x: way.z, z: -way.x }; push = 1; }
       }
       // The stick pushes relative to the camera's view, which looks from the camera at the robot.
