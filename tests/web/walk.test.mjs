@@ -1,8 +1,10 @@
 // A fresh install tapped through in headless Chromium on a phone-sized
-// page, from the start screen to the first mission: the menu's intro bar and
-// music toggle, the daily and more-games panels, the shop (a video pays for a
-// robot, the next one is refused), the map with only level 1 open, and the
-// help window before the mission.
+// page, from the start screen to a won first mission and back home: the
+// menu's intro bar and music toggle, the daily and more-games panels, the
+// shop (a video pays for a robot, the next one is refused), the map with only
+// level 1 open, the help window before the mission, level 1 played to victory
+// with the on-screen stick and fire button, the map with level 1's stars and
+// level 2 open, and the menu's coin balance.
 //
 //   node tests/web/walk.test.mjs      (after scripts/build-web)
 // Exits 77 (a skip for CTest) when no Chromium is installed.
@@ -62,6 +64,7 @@ before(async () => {
     viewport: { width: 390, height: 844 }, deviceScaleFactor: 2, isMobile: true, hasTouch: true,
   });
   page = await context.newPage();
+  cdp = await context.newCDPSession(page);
   page.on('pageerror', (error) => pageErrors.push(String(error)));
   const { port } = server.address();
   await page.goto(`http://127.0.0.1:${port}/index.html`);
@@ -96,6 +99,26 @@ async function tap(objectPath) {
   assert.ok(rect.x >= 0 && rect.y >= 0 && rect.x + rect.width <= canvas.width + 0.5 &&
             rect.y + rect.height <= canvas.height + 0.5, `${objectPath} leaves the screen: ${JSON.stringify(rect)}`);
   await page.touchscreen.tap(canvas.x + rect.x + rect.width / 2, canvas.y + rect.y + rect.height / 2);
+}
+
+// Fingers held on the glass, by id, through Chromium's touch events: a
+// touchStart or touchMove lists every finger down, a touchEnd the one that lifts.
+const fingers = new Map();
+let cdp;
+async function touch(type, id, point) {
+  if (type === 'touchEnd') fingers.delete(id);
+  else fingers.set(id, point);
+  const touchPoints = type === 'touchEnd' ? [{ id, x: point.x, y: point.y }]
+    : [...fingers.entries()].map(([fid, p]) => ({ id: fid, x: p.x, y: p.y }));
+  await cdp.send('Input.dispatchTouchEvent', { type, touchPoints });
+}
+
+// The centre of a UI element, in CSS pixels of the page.
+async function centre(objectPath) {
+  const rect = await ask('rect', objectPath);
+  assert.ok(rect && rect.width > 0, `${objectPath} has no place on the screen`);
+  const canvas = await page.locator('#canvas').boundingBox();
+  return { x: canvas.x + rect.x + rect.width / 2, y: canvas.y + rect.y + rect.height / 2 };
 }
 
 test('the menu plays its intro bar, then music goes off and on', async () => {
@@ -163,6 +186,124 @@ test('the map opens level 1 only, and the help window holds the first mission', 
   await until('Main_Scene', 'scene');
   assert.equal(await ask('key', 'Tutorial'), 1);
   assert.equal(await ask('key', 'CurrentLevel'), 1);
+});
+
+// What the steering needs from one frame, asked in one go.
+const look = () => page.evaluate(() => {
+  const m = window.mechshift;
+  return {
+    player: m.ask('pos #Player'), camera: m.ask('pos /Robot_Camera'),
+    enemies: (m.ask('tagged Enemy') ?? []).filter(([path]) => m.active(path)).map(([path, pos]) => ({ path, pos })),
+    won: m.key('Level1') === 1,
+  };
+});
+
+const flat = (from, to) => ({ x: to[0] - from[0], z: to[2] - from[2] });
+const length = (v) => Math.hypot(v.x, v.z);
+
+test('level 1 is won with the stick and the fire button', async () => {
+  // The opening cut scene is skipped, and the briefing's Continue waits for its last letter.
+  await tap('/CutSceneCanvas/SkipBtn');
+  await until(false, 'active', '/CutScenes/CutScene1');
+  await page.waitForFunction(() => window.mechshift.active('/InstructionCanvas/InstructionPanel/Continue'), null,
+    { timeout: 30000 });
+  await tap('/InstructionCanvas/InstructionPanel/Continue');
+  await until(true, 'active', '/MobileInput/Joystick');
+  assert.equal(await ask('key', 'Level1'), 0);
+
+  const stick = await centre('/MobileInput/Joystick/Base');
+  const fire = await centre('/MobileInput/FireButton');
+  // CSS pixels for a full push, from a short push on the stick.
+  await touch('touchStart', 1, stick);
+  await touch('touchMove', 1, { x: stick.x, y: stick.y - 10 });
+  await page.waitForFunction(() => window.mechshift.ask('field /MobileInput/Joystick Joystick.y') > 0.05, null,
+    { timeout: 5000 });
+  const fullPush = 10 / (await ask('ask', 'field /MobileInput/Joystick Joystick.y'));
+
+  let firing = false;
+  let sidestepUntil = 0;
+  let last = null;
+  let sawEnemies = 0;
+  const deadline = Date.now() + 120000;
+  try {
+    for (;;) {
+      const seen = await look();
+      if (seen.won) break;
+      assert.ok(Date.now() < deadline, `level 1 not won in time; enemies left: ${JSON.stringify(seen.enemies)}`);
+      assert.equal(await ask('active', '/MF_Canvas'), false, 'the robot was beaten');
+      sawEnemies = Math.max(sawEnemies, seen.enemies.length);
+      // The nearest enemy on guard; until the first is released, wait where the robot stands.
+      let target = null;
+      for (const enemy of seen.enemies) {
+        const d = length(flat(seen.player, enemy.pos));
+        if (!target || d < target.distance) target = { pos: enemy.pos, distance: d };
+      }
+      let push = 0;
+      let way = { x: 0, z: 1 };
+      if (target) {
+        way = flat(seen.player, target.pos);
+        if (target.distance < 3) {
+          way = { x: -way.x, z: -way.z };  // too close for the muzzle: step back
+          push = 1;
+        } else {
+          push = target.distance > 14 ? 1 : 0.2;  // close enough: turn on the spot to face it
+        }
+        // Walking into a wall (under a metre in a second at full push): step to the side for a moment.
+        const now = Date.now();
+        if (push < 1 || !last || length(flat(last.at, seen.player)) > 1) last = { at: seen.player, time: now };
+        else if (now - last.time > 1000) { sidestepUntil = now + 1200; last = null; }
+        if (now < sidestepUntil) { way = { x: way.z, z: -way.x }; push = 1; }
+      }
+      // The stick pushes relative to the camera's view, which looks from the camera at the robot.
+      const view = flat(seen.camera, seen.player);
+      const viewYaw = Math.atan2(view.x, view.z);
+      const wayYaw = Math.atan2(way.x, way.z);
+      const turn = wayYaw - viewYaw;
+      const at = { x: stick.x + Math.sin(turn) * push * fullPush, y: stick.y - Math.cos(turn) * push * fullPush };
+      await touch('touchMove', 1, at);
+      const shoot = !!target && target.distance < 30;
+      if (shoot && !firing) await touch('touchStart', 2, fire);
+      if (!shoot && firing) await touch('touchEnd', 2, fire);
+      firing = shoot;
+      await page.waitForTimeout(80);
+    }
+  } finally {
+    if (firing) await touch('touchEnd', 2, fire);
+    await touch('touchEnd', 1, stick);
+  }
+  assert.equal(sawEnemies >= 2, true, 'the enemies were released onto the street');
+  await until(true, 'active', '/MC_Canvas');
+  assert.equal(await ask('key', 'Stars1') >= 1, true);
+  assert.equal(await ask('key', 'Score'), 300);
+});
+
+test('Next on the victory panel leads to the map with level 1 won and level 2 open', async () => {
+  // Next is revealed 10.5 s after the panel opens, after the stars.
+  await page.waitForFunction(() => window.mechshift.active('/MC_Canvas/Panel/Next'), null, { timeout: 20000 });
+  const stars = await ask('key', 'Stars1');
+  await tap('/MC_Canvas/Panel/Next');
+  await until('LevelManager', 'scene');
+  await until(false, 'active', '/MapCanvas/Section1/Level2/Lock');
+  for (let star = 1; star <= 3; ++star)
+    assert.equal(await ask('active', `/MapCanvas/Section1/Level1/Star${star}`), star <= stars, `star ${star}`);
+  assert.equal(await ask('active', '/MapCanvas/Section1/Level1/Lock'), false);
+  assert.equal(await ask('active', '/MapCanvas/Section1/Level3/Lock'), true);
+  assert.equal(await ask('ask', 'field @LevelManager LevelManager.NextLevel'), 2);
+  // The next level blinks in its own colour; a won one keeps the map's.
+  const colour = async (level) =>
+    (await ask('ask', `field /MapCanvas/Section1/Level${level} Image.color`)).map((c) => Math.round(c * 100) / 100);
+  assert.deepEqual(await colour(2), [0.95, 0.6, 0.1]);
+  assert.deepEqual(await colour(1), [0.22, 0.4, 0.75]);
+});
+
+test('home through the shop shows the coins the mission paid', async () => {
+  await tap('/MapCanvas/Back');
+  await until('InappPurchase', 'scene');
+  await tap('/ShopCanvas/Back');
+  await until('MainMenu', 'scene');
+  await until('300', 'text', '/MenuCanvas/Coins/Amount');
+  assert.equal(await ask('active', '/MenuCanvas/BackgroundImage'), false);
+  assert.equal(await ask('active', '/MenuCanvas/MainButtons'), true);
 });
 
 test('the walk ran without script errors', async () => {
