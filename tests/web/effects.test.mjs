@@ -8,36 +8,21 @@
 //   node tests/web/effects.test.mjs      (after scripts/build-web)
 // Exits 77 (a skip for CTest) when no Chromium is installed.
 import assert from 'node:assert/strict';
-import { accessSync, constants, existsSync, readFileSync, writeFileSync } from 'node:fs';
+import { readFileSync, writeFileSync } from 'node:fs';
 import path from 'node:path';
 import { after, before, test } from 'node:test';
 import { fileURLToPath } from 'node:url';
 import { inflateSync } from 'node:zlib';
 
+import { chromiumOrSkip, launchChromium, pageFolder } from './browser.mjs';
 import { serveFolder } from './serve.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
-const pageFolder = process.env.MECHSHIFT_WEB_OUT ?? path.join(here, '..', '..', 'build-web');
 const reference = path.join(here, '..', 'game', 'effects', 'references', 'effects_check.png');
-const kSkip = 77;
 // A channel may differ by this much; at most this share of the pixels may differ more
 // (the two software rasterizers round edges and blends a little differently).
 const kTolerance = 16;
 const kAllowedShare = 0.02;
-
-function findChromium() {
-  if (process.env.MECHSHIFT_CHROMIUM) return process.env.MECHSHIFT_CHROMIUM;
-  for (const folder of (process.env.PATH ?? '').split(path.delimiter)) {
-    for (const name of ['chromium', 'chromium-browser']) {
-      const candidate = path.join(folder, name);
-      try {
-        accessSync(candidate, constants.X_OK);
-        return candidate;
-      } catch {}
-    }
-  }
-  return null;
-}
 
 // An 8-bit RGB or RGBA PNG (no interlacing) as { width, height, rgba }.
 function decodePng(bytes) {
@@ -87,17 +72,7 @@ function decodePng(bytes) {
   return { width, height, rgba };
 }
 
-const chromiumPath = findChromium();
-if (!chromiumPath) {
-  console.log('SKIPPED: no chromium on PATH (scripts/install-deps installs it); the effects were not compared');
-  process.exit(kSkip);
-}
-if (!existsSync(path.join(pageFolder, 'mechshift.wasm'))) {
-  console.error(`no page in ${pageFolder}: run scripts/build-web first`);
-  process.exit(1);
-}
-
-const { chromium } = await import('playwright-core');
+const chromiumPath = chromiumOrSkip('the page');
 
 let server;
 let browser;
@@ -106,12 +81,7 @@ const consoleLines = [];
 
 before(async () => {
   server = await serveFolder(pageFolder);
-  browser = await chromium.launch({
-    executablePath: chromiumPath,
-    headless: true,
-    args: ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--disable-gpu', '--disable-quic',
-           '--no-first-run', '--disable-background-networking', '--disable-component-update', '--disable-sync'],
-  });
+  browser = await launchChromium(chromiumPath);
   const context = await browser.newContext({ viewport: { width: 360, height: 640 }, deviceScaleFactor: 1 });
   page = await context.newPage();
   page.on('console', (message) => consoleLines.push(message.text()));

@@ -6,43 +6,13 @@
 //   node tests/web/page.test.mjs      (after scripts/build-web)
 // Exits 77 (a skip for CTest) when no Chromium is installed.
 import assert from 'node:assert/strict';
-import { existsSync, accessSync, constants } from 'node:fs';
 import path from 'node:path';
 import { after, before, test } from 'node:test';
-import { fileURLToPath } from 'node:url';
 
+import { chromiumOrSkip, launchChromium, pageFolder } from './browser.mjs';
 import { serveFolder } from './serve.mjs';
 
-const here = path.dirname(fileURLToPath(import.meta.url));
-const pageFolder = process.env.MECHSHIFT_WEB_OUT ?? path.join(here, '..', '..', 'build-web');
-const kSkip = 77;
-
-// The browser: $MECHSHIFT_CHROMIUM, else the first Chromium on PATH.
-function findChromium() {
-  if (process.env.MECHSHIFT_CHROMIUM) return process.env.MECHSHIFT_CHROMIUM;
-  for (const folder of (process.env.PATH ?? '').split(path.delimiter)) {
-    for (const name of ['chromium', 'chromium-browser']) {
-      const candidate = path.join(folder, name);
-      try {
-        accessSync(candidate, constants.X_OK);
-        return candidate;
-      } catch {}
-    }
-  }
-  return null;
-}
-
-const chromiumPath = findChromium();
-if (!chromiumPath) {
-  console.log('SKIPPED: no chromium on PATH (scripts/install-deps installs it); the page was not tested');
-  process.exit(kSkip);
-}
-if (!existsSync(path.join(pageFolder, 'mechshift.wasm'))) {
-  console.error(`no page in ${pageFolder}: run scripts/build-web first`);
-  process.exit(1);
-}
-
-const { chromium } = await import('playwright-core');
+const chromiumPath = chromiumOrSkip('the page');
 
 let server;
 let browser;
@@ -52,22 +22,7 @@ const consoleLines = [];
 
 before(async () => {
   server = await serveFolder(pageFolder);
-  browser = await chromium.launch({
-    executablePath: chromiumPath,
-    headless: true,
-    args: [
-      // WebGL 2 in software, on machines without a GPU.
-      '--use-angle=swiftshader',
-      '--enable-unsafe-swiftshader',
-      '--disable-gpu',
-      // Nothing but the page's own server is reachable here.
-      '--disable-quic',
-      '--no-first-run',
-      '--disable-background-networking',
-      '--disable-component-update',
-      '--disable-sync',
-    ],
-  });
+  browser = await launchChromium(chromiumPath);
   const context = await browser.newContext({
     viewport: { width: 390, height: 844 },
     deviceScaleFactor: 2,
