@@ -21,6 +21,7 @@
 #include <fstream>
 #include <string>
 
+#include "bench/support/resident_memory.hpp"
 #include "engine/content/content.hpp"
 #include "engine/content/registry.hpp"
 #include "engine/core/game.hpp"
@@ -35,13 +36,6 @@ namespace {
 constexpr int kEvery = 100;
 constexpr double kAllowedGrowth = 0.10;
 
-long ResidentKb() {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind("VmRSS:", 0) == 0) return std::strtol(line.c_str() + 6, nullptr, 10);
-    return -1;
-}
 
 }  // namespace
 
@@ -81,7 +75,7 @@ int main(int argc, char** argv) {
         // What the game holds, not the freed pages the allocator keeps for reuse.
         malloc_trim(0);
 #endif
-        const long rss = ResidentKb();
+        const long rss = ms::ResidentKb();
         if (played == kEvery) baseline = rss;
         if (played > kEvery) peak = std::max(peak, rss);
         std::printf("{\"missions\":%d,\"won\":%d,\"rss_kb\":%ld}\n", played, won, rss);

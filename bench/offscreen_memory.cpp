@@ -14,6 +14,7 @@
 #include <memory>
 #include <string>
 
+#include "bench/support/resident_memory.hpp"
 #include "bench/support/mission_in_play.hpp"
 #include "engine/content/content.hpp"
 #include "engine/content/registry.hpp"
@@ -22,18 +23,6 @@
 #include "engine/platform/scenario_driver.hpp"
 #include "engine/render/renderer.hpp"
 #include "game/game_types.hpp"
-
-namespace {
-
-long ResidentKb() {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind("VmRSS:", 0) == 0) return std::strtol(line.c_str() + 6, nullptr, 10);
-    return -1;
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
     double minutes = 20;
@@ -79,7 +68,7 @@ int main(int argc, char** argv) {
     const auto start = Clock::now();
     long frames = 0;
     int minute = 0;
-    std::printf("{\"minute\":0,\"frames\":0,\"rss_kb\":%ld}\n", ResidentKb());
+    std::printf("{\"minute\":0,\"frames\":0,\"rss_kb\":%ld}\n", ms::ResidentKb());
     std::fflush(stdout);
     while (minute < minutes) {
         driver.Frames(1);
@@ -87,7 +76,7 @@ int main(int argc, char** argv) {
         const double elapsed = std::chrono::duration<double>(Clock::now() - start).count();
         if (elapsed >= 60.0 * (minute + 1)) {
             ++minute;
-            std::printf("{\"minute\":%d,\"frames\":%ld,\"rss_kb\":%ld}\n", minute, frames, ResidentKb());
+            std::printf("{\"minute\":%d,\"frames\":%ld,\"rss_kb\":%ld}\n", minute, frames, ms::ResidentKb());
             std::fflush(stdout);
         }
     }
