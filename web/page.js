@@ -16,13 +16,15 @@
     status.classList.toggle('error', !!isError);
   }
 
-  // ?scene=NAME&set=key=value&set=... become the game's arguments.
+  // ?scene=NAME&set=key=value&set=...&step=SECONDS become the game's arguments.
   function argumentsFromAddress() {
     const query = new URLSearchParams(window.location.search);
     const args = [];
     const scene = query.get('scene');
     if (scene) args.push('--scene', scene);
     for (const assignment of query.getAll('set')) args.push('--set', assignment);
+    const step = query.get('step');
+    if (step) args.push('--step', step);
     return args;
   }
 

@@ -30,7 +30,7 @@ constexpr std::array kWhats{
     WhatInfo{"fill", 1, false},         WhatInfo{"interactable", 1, false}, WhatInfo{"field", 2, false},
     WhatInfo{"shared", 1, false},       WhatInfo{"pos", 1, false},    WhatInfo{"tagged", 1, false},
     WhatInfo{"timescale", 0, false},    WhatInfo{"scene", 0, false},  WhatInfo{"toasts", 0, false},
-    WhatInfo{"log", 0, true},
+    WhatInfo{"log", 0, true},           WhatInfo{"time", 0, false},
 };
 
 Value PositionValue(Vec3 p) { return Value(Value::List{Value(p.x), Value(p.y), Value(p.z)}); }
@@ -312,6 +312,7 @@ StepResult<Value> ScenarioDriver::Query(std::string_view what, const std::vector
     if (what == "key") return {Value(game_->store().GetInt(arguments[0], 0)), {}};
     if (what == "keys") return {Value(game_->store().GetString(arguments[0], "")), {}};
     if (what == "timescale") return {Value(game_->time().timeScale), {}};
+    if (what == "time") return {Value(game_->time().time), {}};
     if (what == "scene") return {Value(game_->sceneName()), {}};
     if (what == "log") return {Value(game_->log().Contains(arguments[0])), {}};
     if (what == "toasts") {

@@ -33,7 +33,9 @@ before(async () => {
   cdp = await context.newCDPSession(page);
   page.on('pageerror', (error) => pageErrors.push(String(error)));
   const { port } = server.address();
-  await page.goto(`http://127.0.0.1:${port}/index.html`);
+  // Every frame is a thirtieth of a second of game time, as on a phone at 30 frames a second:
+  // the game plays the same frames however loaded the machine is, only slower.
+  await page.goto(`http://127.0.0.1:${port}/index.html?step=${1 / 30}`);
   await page.evaluate(() => window.mechshift.ready);
   await page.locator('#start').tap();
 });
@@ -47,10 +49,11 @@ after(async () => {
 
 const ask = (what, ...args) => page.evaluate(([w, a]) => window.mechshift[w](...a), [what, args]);
 
-// Waits until `what`(args) gives `want` (the game runs in real time), then checks it.
+// Waits until `what`(args) gives `want`, then checks it. The waits are in real time and
+// generous: a loaded machine draws the game's frames slower.
 async function until(want, what, ...args) {
   await page
-    .waitForFunction(([w, a, v]) => window.mechshift[w](...a) === v, [what, args, want], { timeout: 20000 })
+    .waitForFunction(([w, a, v]) => window.mechshift[w](...a) === v, [what, args, want], { timeout: 60000 })
     .catch(() => {});
   assert.equal(await ask(what, ...args), want, `${what} ${args.join(' ')}`);
 }
@@ -161,6 +164,7 @@ const look = () => page.evaluate(() => {
     player: m.ask('pos #Player'), camera: m.ask('pos /Robot_Camera'),
     enemies: (m.ask('tagged Enemy') ?? []).filter(([path]) => m.active(path)).map(([path, pos]) => ({ path, pos })),
     won: m.key('Level1') === 1,
+    time: m.ask('time'), frame: m.frames(),
   };
 });
 
@@ -172,7 +176,7 @@ test('level 1 is won with the stick and the fire button', async () => {
   await tap('/CutSceneCanvas/SkipBtn');
   await until(false, 'active', '/CutScenes/CutScene1');
   await page.waitForFunction(() => window.mechshift.active('/InstructionCanvas/InstructionPanel/Continue'), null,
-    { timeout: 30000 });
+    { timeout: 90000 });
   await tap('/InstructionCanvas/InstructionPanel/Continue');
   await until(true, 'active', '/MobileInput/Joystick');
   assert.equal(await ask('key', 'Level1'), 0);
@@ -183,19 +187,22 @@ test('level 1 is won with the stick and the fire button', async () => {
   await touch('touchStart', 1, stick);
   await touch('touchMove', 1, { x: stick.x, y: stick.y - 10 });
   await page.waitForFunction(() => window.mechshift.ask('field /MobileInput/Joystick Joystick.y') > 0.05, null,
-    { timeout: 5000 });
+    { timeout: 15000 });
   const fullPush = 10 / (await ask('ask', 'field /MobileInput/Joystick Joystick.y'));
 
   let firing = false;
   let sidestepUntil = 0;
   let last = null;
   let sawEnemies = 0;
-  const deadline = Date.now() + 120000;
+  // The steering counts in game time: on a loaded machine the page draws fewer,
+  // longer frames, and the game's clock then runs slower than the wall's.
+  const started = (await look()).time;
+  const deadline = started + 120;
   try {
     for (;;) {
       const seen = await look();
       if (seen.won) break;
-      assert.ok(Date.now() < deadline, `level 1 not won in time; enemies left: ${JSON.stringify(seen.enemies)}`);
+      assert.ok(seen.time < deadline, `level 1 not won in time; enemies left: ${JSON.stringify(seen.enemies)}`);
       assert.equal(await ask('active', '/MF_Canvas'), false, 'the robot was beaten');
       sawEnemies = Math.max(sawEnemies, seen.enemies.length);
       // The nearest enemy on guard; until the first is released, wait where the robot stands.
@@ -215,9 +222,9 @@ test('level 1 is won with the stick and the fire button', async () => {
           push = target.distance > 14 ? 1 : 0.2;  // close enough: turn on the spot to face it
         }
         // Walking into a wall (under a metre in a second at full push): step to the side for a moment.
-        const now = Date.now();
+        const now = seen.time;
         if (push < 1 || !last || length(flat(last.at, seen.player)) > 1) last = { at: seen.player, time: now };
-        else if (now - last.time > 1000) { sidestepUntil = now + 1200; last = null; }
+        else if (now - last.time > 1) { sidestepUntil = now + 1.2; last = null; }
         if (now < sidestepUntil) { way = { x: way.z, z: -way.x }; push = 1; }
       }
       // The stick pushes relative to the camera's view, which looks from the camera at the robot.
@@ -231,7 +238,8 @@ test('level 1 is won with the stick and the fire button', async () => {
       if (shoot && !firing) await touch('touchStart', 2, fire);
       if (!shoot && firing) await touch('touchEnd', 2, fire);
       firing = shoot;
-      await page.waitForTimeout(80);
+      // The next look two frames on: the steering acts at the same frames however fast they come.
+      await page.waitForFunction((f) => window.mechshift.frames() >= f, seen.frame + 2, { timeout: 60000 });
     }
   } finally {
     if (firing) await touch('touchEnd', 2, fire);
@@ -245,7 +253,7 @@ test('level 1 is won with the stick and the fire button', async () => {
 
 test('Next on the victory panel leads to the map with level 1 won and level 2 open', async () => {
   // Next is revealed 10.5 s after the panel opens, after the stars.
-  await page.waitForFunction(() => window.mechshift.active('/MC_Canvas/Panel/Next'), null, { timeout: 20000 });
+  await page.waitForFunction(() => window.mechshift.active('/MC_Canvas/Panel/Next'), null, { timeout: 60000 });
   const stars = await ask('key', 'Stars1');
   await tap('/MC_Canvas/Panel/Next');
   await until('LevelManager', 'scene');

@@ -25,7 +25,7 @@ void SendLogToConsole() {
     spdlog::set_default_logger(logger);
 }
 
-WebApp::WebApp(const WebOptions& options) : router_(game_), input_(router_, canvas_) {
+WebApp::WebApp(const WebOptions& options) : router_(game_), input_(router_, canvas_), step_(options.step) {
     InstallContent(game_, kWebContentDir);
     for (const std::string& assignment : options.settings)
         if (!game_.settings().ApplyOverride(assignment, game_.log()))
@@ -52,7 +52,7 @@ WebApp::WebApp(const WebOptions& options) : router_(game_), input_(router_, canv
 
 void WebApp::Frame() {
     const double nowMs = emscripten_get_now();
-    const double deltaSeconds = (nowMs - lastFrameMs_) / 1000.0;
+    const double deltaSeconds = step_ > 0 ? step_ : (nowMs - lastFrameMs_) / 1000.0;
     lastFrameMs_ = nowMs;
 
     if (canvas_.ok()) {

@@ -41,6 +41,7 @@ private:
     WebInput input_;
     std::unique_ptr<Renderer> renderer_;  // null when WebGL or a shader failed: frames are only cleared
     double lastFrameMs_ = 0;
+    double step_ = 0;
     bool started_ = false;
     std::string kept_;
 };

@@ -1,5 +1,6 @@
 #include "engine/platform/web/web_options.hpp"
 
+#include <cstdlib>
 #include <string_view>
 
 namespace ms {
@@ -13,6 +14,14 @@ WebOptions ParseWebArguments(int argc, const char* const* argv, Log& log) {
             options.scene = argv[++i];
         } else if (word == "--set" && hasValue) {
             options.settings.emplace_back(argv[++i]);
+        } else if (word == "--step" && hasValue) {
+            const char* text = argv[++i];
+            char* end = nullptr;
+            const double step = std::strtod(text, &end);
+            if (end != text && *end == '\0' && step > 0 && step <= 1)
+                options.step = step;
+            else
+                log.Warning("Ignoring the page's step '" + std::string(text) + "': expected seconds in (0, 1]");
         } else {
             log.Warning("Ignoring the page argument '" + std::string(word) + "'");
         }

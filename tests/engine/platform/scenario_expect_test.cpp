@@ -85,9 +85,11 @@ TEST(ScenarioPrint, WritesOneJsonObjectPerLine) {
         "print tagged Player\n"
         "setf Hero ScenarioProbe.label say \"hi\"\n"
         "print field Hero ScenarioProbe.label\n"
-        "print scene\n");
+        "print scene\n"
+        "wait 0.5\n"
+        "print time\n");
     ASSERT_EQ(run.exitCode, 0) << run.errors;
-    ASSERT_EQ(run.lines.size(), 5u);
+    ASSERT_EQ(run.lines.size(), 6u);
 
     // Keys come in a fixed order, so the lines read well and diff well.
     auto field = nlohmann::ordered_json::parse(run.lines[0]);
@@ -114,7 +116,12 @@ TEST(ScenarioPrint, WritesOneJsonObjectPerLine) {
 
     auto scene = nlohmann::json::parse(run.lines[4]);
     EXPECT_EQ(scene["ref"], "");
-    EXPECT_EQ(scene["frame"], t.game().time().frameCount);
+    EXPECT_EQ(scene["frame"], t.game().time().frameCount - 30);
+
+    // The game clock, as the page's steering reads it, after half a second of frames.
+    auto clock = nlohmann::json::parse(run.lines[5]);
+    EXPECT_NEAR(clock["value"].get<double>(), 0.55, 1e-6);
+    EXPECT_EQ(clock["value"], clock["time"]);
 }
 
 }  // namespace
