@@ -70,9 +70,16 @@ void RegisterCallForSliderImages(Registry& registry) {
         .Field("CrossPromotionSlider", &CallForSliderImages::CrossPromotionSlider)
         .Field("JsonHandlerScript", &CallForSliderImages::JsonHandlerScript)
         .Field("CurrentAppPackageName", &CallForSliderImages::CurrentAppPackageName)
-        .Field("DataDone", &CallForSliderImages::DataDone);
+        .Field("DataDone", &CallForSliderImages::DataDone)
+        .Op("FetchData", &CallForSliderImages::FetchData)
+        .Op("Processjson", &CallForSliderImages::Processjson)
+        .Op("CallConvertToSprite", &CallForSliderImages::CallConvertToSprite)
+        .Op("ConvertToSpriteBackImage", &CallForSliderImages::ConvertToSpriteBackImage);
     registry.Shared<CallForSliderImagesShared>("CallForSliderImages")
-        .Field("Fetched", &CallForSliderImagesShared::Fetched);
+        .Field("Fetched", &CallForSliderImagesShared::Fetched)
+        .Field("title", &CallForSliderImagesShared::record, &CallForSliderImagesShared::parseJSON::title)
+        .Field("BackImageLink", &CallForSliderImagesShared::record, &CallForSliderImagesShared::parseJSON::BackImageLink)
+        .Field("BackImages", &CallForSliderImagesShared::record, &CallForSliderImagesShared::parseJSON::BackImages);
 }
 
 }  // namespace ms
