@@ -136,6 +136,25 @@ public:
         return *this;
     }
 
+    // A value read and written through the component's own getter and setter.
+    template <class R, class A>
+    ClassBuilder& Property(std::string name, R (T::*getter)() const, void (T::*setter)(A)) {
+        using M = std::remove_cvref_t<R>;
+        static_assert(std::is_same_v<M, std::remove_cvref_t<A>>, "getter and setter take one type");
+        FieldInfo f;
+        f.name = std::move(name);
+        f.typeName = FieldCodec<M>::TypeName();
+        f.get = [getter](const Component& c) { return FieldCodec<M>::Get((static_cast<const T&>(c).*getter)()); };
+        f.set = [setter](Component& c, const Value& v, RefResolver& r, std::string& err) {
+            M value{};
+            if (!FieldCodec<M>::Set(value, v, r, err)) return false;
+            (static_cast<T&>(c).*setter)(value);
+            return true;
+        };
+        AddField(std::move(f));
+        return *this;
+    }
+
     // An operation with no argument, or with one argument of a field type.
     // A timed sequence (a method returning Routine) is started as the
     // component's own routine, as its class starts it.
@@ -229,6 +248,20 @@ public:
         f.set = [record, member](Game& g, const Value& v, std::string& err) {
             NullResolver none;
             return FieldCodec<M>::Set(g.Shared<S>().*record.*member, v, none, err);
+        };
+        info_.fields.push_back(std::move(f));
+        return *this;
+    }
+    // A value the run keeps elsewhere, read through a function; scripts cannot set it.
+    template <class M>
+    SharedBuilder& ReadOnly(std::string name, M (*get)(Game&)) {
+        SharedFieldInfo f;
+        f.name = std::move(name);
+        f.typeName = FieldCodec<M>::TypeName();
+        f.get = [get](Game& g) { return FieldCodec<M>::Get(get(g)); };
+        f.set = [](Game&, const Value&, std::string& err) {
+            err = "is read-only";
+            return false;
         };
         info_.fields.push_back(std::move(f));
         return *this;
