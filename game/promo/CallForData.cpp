@@ -1,5 +1,6 @@
 #include "game/promo/CallForData.hpp"
 
+#include "engine/content/json_document_codec.hpp"
 #include "engine/content/registry.hpp"
 #include "engine/core/game.hpp"
 #include "game/promo/JsonScrollHandler.hpp"
@@ -164,6 +165,7 @@ void CallForData::hidePanel() { SetActive(CrossPromotionScroller, false); }
 
 void RegisterCallForData(Registry& registry) {
     registry.Class<CallForData>("CallForData")
+        .Field("jsonvale", &CallForData::jsonvale)
         .Field("CPShort", &CallForData::CPShort)
         .Field("JSONHandler", &CallForData::JSONHandler)
         .Field("CrossPromotionScroller", &CallForData::CrossPromotionScroller)

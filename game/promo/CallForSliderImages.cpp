@@ -1,5 +1,6 @@
 #include "game/promo/CallForSliderImages.hpp"
 
+#include "engine/content/json_document_codec.hpp"
 #include "engine/content/registry.hpp"
 #include "engine/core/game.hpp"
 #include "game/promo/CallForData.hpp"
@@ -67,6 +68,7 @@ Routine CallForSliderImages::ConvertToSpriteBackImage() {
 
 void RegisterCallForSliderImages(Registry& registry) {
     registry.Class<CallForSliderImages>("CallForSliderImages")
+        .Field("jsonvale", &CallForSliderImages::jsonvale)
         .Field("CrossPromotionSlider", &CallForSliderImages::CrossPromotionSlider)
         .Field("JsonHandlerScript", &CallForSliderImages::JsonHandlerScript)
         .Field("CurrentAppPackageName", &CallForSliderImages::CurrentAppPackageName)

@@ -1,5 +1,6 @@
 #include "game/promo/CrossPromoDataCall.hpp"
 
+#include "engine/content/json_document_codec.hpp"
 #include "engine/content/registry.hpp"
 #include "engine/core/game.hpp"
 #include "game/promo/promo_net.hpp"
@@ -104,6 +105,7 @@ Routine CrossPromoDataCall::ConvertInterstitialToSprite() {
 
 void RegisterCrossPromoDataCall(Registry& registry) {
     registry.Class<CrossPromoDataCall>("CrossPromoDataCall")
+        .Field("jsonvale", &CrossPromoDataCall::jsonvale)
         .Field("CPShort", &CrossPromoDataCall::CPShort)
         .Field("JSONHandler", &CrossPromoDataCall::JSONHandler)
         .Field("CrossPromotionScroller", &CrossPromoDataCall::CrossPromotionScroller)
