@@ -37,7 +37,7 @@ public:
     GameData(const GameData&) = delete;
     GameData& operator=(const GameData&) = delete;
 
-    // The balance last set through this view (0 until then).
+    // The balance last set: through any view of the run, or through this view of a bare store (0 until then).
     int& coins;
 
     int Coins() const;
