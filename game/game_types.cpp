@@ -7,6 +7,7 @@
 namespace ms {
 
 void RegisterGameHandler(Registry& registry);
+void RegisterGameData(Registry& registry);
 void RegisterLevelSetting(Registry& registry);
 void RegisterPages(Registry& registry);
 void RegisterCarLevel(Registry& registry);
@@ -183,6 +184,7 @@ namespace {
 void RegisterAll(Registry& registry) {
     RegisterKitTypes(registry);
     RegisterGameHandler(registry);
+    RegisterGameData(registry);
     RegisterLevelSetting(registry);
     RegisterPages(registry);
     RegisterCarLevel(registry);

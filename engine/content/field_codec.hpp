@@ -14,6 +14,7 @@
 #include "engine/core/math.hpp"
 #include "engine/core/ref.hpp"
 #include "engine/core/watched_text.hpp"
+#include "engine/ui/picture.hpp"
 
 namespace ms {
 
@@ -121,6 +122,20 @@ struct FieldCodec<WatchedText> {
     static bool Set(WatchedText& m, const Value& v, RefResolver&, std::string& err) {
         if (!v.IsString()) return detail::WrongType(err, "a text", v);
         m = v.AsString();
+        return true;
+    }
+};
+
+// A picture made at run time travels as its sprite name; one set from a text
+// has no size until the renderer knows the sprite.
+template <>
+struct FieldCodec<Picture> {
+    static constexpr bool kIsReference = false;
+    static std::string TypeName() { return "picture"; }
+    static Value Get(const Picture& v) { return Value(v.sprite); }
+    static bool Set(Picture& m, const Value& v, RefResolver&, std::string& err) {
+        if (!v.IsString()) return detail::WrongType(err, "a sprite name", v);
+        m = Picture{v.AsString()};
         return true;
     }
 };

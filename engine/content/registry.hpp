@@ -27,6 +27,7 @@
 #include "engine/core/component.hpp"
 #include "engine/core/game.hpp"
 #include "engine/core/game_object.hpp"
+#include "engine/core/routine.hpp"
 
 namespace ms {
 
@@ -102,6 +103,23 @@ public:
         return *this;
     }
 
+    // A member of a record the component holds (`record.member`), named as the member.
+    template <class R, class M>
+    ClassBuilder& Field(std::string name, R T::*record, M R::*member) {
+        static_assert(!FieldCodec<M>::kIsReference, "references inside records are not remapped");
+        FieldInfo f;
+        f.name = std::move(name);
+        f.typeName = FieldCodec<M>::TypeName();
+        f.get = [record, member](const Component& c) {
+            return FieldCodec<M>::Get(static_cast<const T&>(c).*record.*member);
+        };
+        f.set = [record, member](Component& c, const Value& v, RefResolver& r, std::string& err) {
+            return FieldCodec<M>::Set(static_cast<T&>(c).*record.*member, v, r, err);
+        };
+        AddField(std::move(f));
+        return *this;
+    }
+
     // A read-only value computed by the component (scenarios can read it; content cannot set it).
     template <class R>
     ClassBuilder& ReadOnly(std::string name, R (T::*getter)() const) {
@@ -118,13 +136,38 @@ public:
         return *this;
     }
 
+    // A value read and written through the component's own getter and setter.
+    template <class R, class A>
+    ClassBuilder& Property(std::string name, R (T::*getter)() const, void (T::*setter)(A)) {
+        using M = std::remove_cvref_t<R>;
+        static_assert(std::is_same_v<M, std::remove_cvref_t<A>>, "getter and setter take one type");
+        FieldInfo f;
+        f.name = std::move(name);
+        f.typeName = FieldCodec<M>::TypeName();
+        f.get = [getter](const Component& c) { return FieldCodec<M>::Get((static_cast<const T&>(c).*getter)()); };
+        f.set = [setter](Component& c, const Value& v, RefResolver& r, std::string& err) {
+            M value{};
+            if (!FieldCodec<M>::Set(value, v, r, err)) return false;
+            (static_cast<T&>(c).*setter)(value);
+            return true;
+        };
+        AddField(std::move(f));
+        return *this;
+    }
+
     // An operation with no argument, or with one argument of a field type.
+    // A timed sequence (a method returning Routine) is started as the
+    // component's own routine, as its class starts it.
     template <class R>
     ClassBuilder& Op(std::string name, R (T::*method)()) {
         OperationInfo op;
         op.name = std::move(name);
         op.call = [method](Component& c, const Value&, RefResolver&, std::string&) {
-            (static_cast<T&>(c).*method)();
+            T& self = static_cast<T&>(c);
+            if constexpr (std::is_same_v<R, Routine>)
+                self.StartRoutine((self.*method)());
+            else
+                (self.*method)();
             return true;
         };
         info_.operations.push_back(std::move(op));
@@ -150,7 +193,11 @@ public:
         op.call = [method](Component& c, const Value& v, RefResolver& r, std::string& err) {
             Arg arg{};
             if (!FieldCodec<Arg>::Set(arg, v, r, err)) return false;
-            (static_cast<T&>(c).*method)(arg);
+            T& self = static_cast<T&>(c);
+            if constexpr (std::is_same_v<R, Routine>)
+                self.StartRoutine((self.*method)(arg));
+            else
+                (self.*method)(arg);
             return true;
         };
         info_.operations.push_back(std::move(op));
@@ -187,6 +234,51 @@ public:
         f.set = [member](Game& g, const Value& v, std::string& err) {
             NullResolver none;
             return FieldCodec<M>::Set(g.Shared<S>().*member, v, none, err);
+        };
+        info_.fields.push_back(std::move(f));
+        return *this;
+    }
+    // A member of a record in the shared state (`record.member`), named as the member.
+    template <class R, class M>
+    SharedBuilder& Field(std::string name, R S::*record, M R::*member) {
+        SharedFieldInfo f;
+        f.name = std::move(name);
+        f.typeName = FieldCodec<M>::TypeName();
+        f.get = [record, member](Game& g) { return FieldCodec<M>::Get(g.Shared<S>().*record.*member); };
+        f.set = [record, member](Game& g, const Value& v, std::string& err) {
+            NullResolver none;
+            return FieldCodec<M>::Set(g.Shared<S>().*record.*member, v, none, err);
+        };
+        info_.fields.push_back(std::move(f));
+        return *this;
+    }
+    // A value the run keeps elsewhere, read through a function; scripts cannot set it.
+    template <class M>
+    SharedBuilder& ReadOnly(std::string name, M (*get)(Game&)) {
+        SharedFieldInfo f;
+        f.name = std::move(name);
+        f.typeName = FieldCodec<M>::TypeName();
+        f.get = [get](Game& g) { return FieldCodec<M>::Get(get(g)); };
+        f.set = [](Game&, const Value&, std::string& err) {
+            err = "is read-only";
+            return false;
+        };
+        info_.fields.push_back(std::move(f));
+        return *this;
+    }
+    // A value the run keeps elsewhere (the progress store), read and written through two functions.
+    template <class M>
+    SharedBuilder& Property(std::string name, M (*get)(Game&), void (*set)(Game&, M)) {
+        SharedFieldInfo f;
+        f.name = std::move(name);
+        f.typeName = FieldCodec<M>::TypeName();
+        f.get = [get](Game& g) { return FieldCodec<M>::Get(get(g)); };
+        f.set = [set](Game& g, const Value& v, std::string& err) {
+            NullResolver none;
+            M value{};
+            if (!FieldCodec<M>::Set(value, v, none, err)) return false;
+            set(g, value);
+            return true;
         };
         info_.fields.push_back(std::move(f));
         return *this;
@@ -233,6 +325,7 @@ public:
     // The registered class of a component (its most derived registered class).
     const ClassInfo* ClassOf(const Component& component) const;
     const std::map<std::string, ClassInfo, std::less<>>& classes() const { return classes_; }
+    const std::map<std::string, SharedClassInfo, std::less<>>& sharedClasses() const { return shared_; }
 
 private:
     template <class T>

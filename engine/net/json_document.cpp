@@ -95,6 +95,11 @@ std::size_t JsonValue::size() const { return tree_ && Node(node_).is_array() ? N
 
 bool JsonValue::IsList() const { return tree_ && Node(node_).is_array(); }
 
+std::string JsonValue::Dump() const {
+    // Invalid UTF-8 in a downloaded text is replaced rather than thrown on.
+    return tree_ ? Node(node_).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) : std::string();
+}
+
 JsonValue JsonValue::operator[](std::size_t i) const {
     JsonValue out;
     if (i < size()) {

@@ -26,6 +26,8 @@ public:
     std::size_t size() const;
     JsonValue operator[](std::size_t i) const;
     bool IsList() const;
+    // The value as compact JSON text ("" when invalid).
+    std::string Dump() const;
 
 private:
     friend class JsonDocument;

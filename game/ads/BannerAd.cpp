@@ -2,6 +2,7 @@
 
 #include "engine/content/registry.hpp"
 #include "engine/core/game.hpp"
+#include "kit/ads/ad_handle_codec.hpp"
 
 namespace ms {
 
@@ -19,7 +20,8 @@ void RegisterBannerAd(Registry& registry) {
         .Field("Appid", &BannerAd::Appid)
         .Field("adUnitId", &BannerAd::adUnitId);
     registry.Shared<BannerAdShared>("BannerAd")
-        .Field("showBanner", &BannerAdShared::showBanner);
+        .Field("showBanner", &BannerAdShared::showBanner)
+        .Field("bannerView", &BannerAdShared::bannerView);
 }
 
 }  // namespace ms

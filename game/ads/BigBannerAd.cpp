@@ -2,6 +2,7 @@
 
 #include "engine/content/registry.hpp"
 #include "engine/core/game.hpp"
+#include "kit/ads/ad_handle_codec.hpp"
 
 namespace ms {
 
@@ -24,6 +25,8 @@ void RegisterBigBannerAd(Registry& registry) {
     registry.Class<BigBannerAd>("BigBannerAd")
         .Field("Appid", &BigBannerAd::Appid)
         .Field("adUnitId", &BigBannerAd::adUnitId)
+        .Field("bannerView", &BigBannerAd::bannerView)
+        .Field("request", &BigBannerAd::request)
         .ReadOnly("shown", &BigBannerAd::shown)
         .Op("RequestBigBannerAd", &BigBannerAd::RequestBigBannerAd)
         .Op("HideBigBanner", &BigBannerAd::HideBigBanner)

@@ -2,6 +2,7 @@
 
 #include "engine/content/registry.hpp"
 #include "engine/core/game.hpp"
+#include "kit/ads/ad_handle_codec.hpp"
 #include "game/ads/InterstitialRewarded.hpp"
 #include "game/ads/ad_calls.hpp"
 #include "kit/ads/ad_network_b.hpp"
@@ -31,6 +32,7 @@ void InterstitialAds::ShowInterstitial() {
 void RegisterInterstitialAds(Registry& registry) {
     registry.Class<InterstitialAds>("InterstitialAds")
         .Field("AdUnitId", &InterstitialAds::AdUnitId)
+        .Field("interstitial", &InterstitialAds::interstitial)
         .Op("ShowInterstitial", &InterstitialAds::ShowInterstitial)
         .Op("RequestInterstitial", &InterstitialAds::RequestInterstitial);
 }

@@ -4,6 +4,7 @@
 
 #include "engine/content/registry.hpp"
 #include "engine/core/game.hpp"
+#include "kit/ads/ad_handle_codec.hpp"
 
 namespace ms {
 
@@ -29,6 +30,7 @@ bool InterstitialRewarded::ShowRewardedInterstitialAd() {
 void RegisterInterstitialRewarded(Registry& registry) {
     registry.Class<InterstitialRewarded>("InterstitialRewarded")
         .Field("AdUnitID", &InterstitialRewarded::AdUnitID)
+        .Field("rewardedinterstial", &InterstitialRewarded::rewardedinterstial)
         .ReadOnly("loaded", &InterstitialRewarded::Loaded)
         .Op("ShowRewardedInterstitialAd", &InterstitialRewarded::ShowRewardedInterstitialAd)
         .Op("LoadRewardedInterstitial", &InterstitialRewarded::LoadRewardedInterstitial);

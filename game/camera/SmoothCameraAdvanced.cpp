@@ -249,10 +249,51 @@ struct FieldCodec<CameraControl> {
     }
 };
 
+namespace {
+
+// The class-level properties act on the scene's one camera (found or made on first use).
+template <class M, M SmoothCameraAdvanced::*member>
+M CameraValue(Game& game) {
+    SmoothCameraAdvanced* camera = SmoothCameraAdvanced::Instance(game);
+    return camera ? camera->*member : M{};
+}
+template <class M, M SmoothCameraAdvanced::*member>
+void SetCameraValue(Game& game, M value) {
+    if (SmoothCameraAdvanced* camera = SmoothCameraAdvanced::Instance(game)) camera->*member = value;
+}
+Ref<SmoothCameraAdvanced> CameraInstance(Game& game) { return SmoothCameraAdvanced::Instance(game); }
+Ref<GameObject> CameraTransformOf(Game& game) {
+    SmoothCameraAdvanced* camera = SmoothCameraAdvanced::Instance(game);
+    return camera ? &camera->CameraTransform().gameObject() : nullptr;
+}
+Ref<GameObject> TargetOf(Game& game) {
+    SmoothCameraAdvanced* camera = SmoothCameraAdvanced::Instance(game);
+    return camera ? camera->Target() : nullptr;
+}
+Vec3 RuntimeOffsetOf(Game& game) {
+    SmoothCameraAdvanced* camera = SmoothCameraAdvanced::Instance(game);
+    return camera ? camera->RuntimeOffset() : Vec3{};
+}
+void SetRuntimeOffsetOf(Game& game, Vec3 value) {
+    if (SmoothCameraAdvanced* camera = SmoothCameraAdvanced::Instance(game)) camera->SetRuntimeOffset(value);
+}
+
+}  // namespace
+
 void RegisterSmoothCameraAdvanced(Registry& registry) {
+    using C = SmoothCameraAdvanced;
+    using Movement = C::MovementType;
     registry.Class<SmoothCameraAdvanced>("SmoothCameraAdvanced")
+        .Field("ourCameraTransform", &SmoothCameraAdvanced::ourCameraTransform)
         .Field("target", &SmoothCameraAdvanced::target)
         .Field("bumper", &SmoothCameraAdvanced::bumper)
+        // The bumper's settings one by one, by their own names.
+        .Field("isColliderHit", &SmoothCameraAdvanced::bumper, &CameraBumper::isColliderHit)
+        .Field("collisionType", &SmoothCameraAdvanced::bumper, &CameraBumper::collisionType)
+        .Field("distanceCheck", &SmoothCameraAdvanced::bumper, &CameraBumper::distanceCheck)
+        .Field("newCameraHeight", &SmoothCameraAdvanced::bumper, &CameraBumper::newCameraHeight)
+        .Field("offset", &SmoothCameraAdvanced::bumper, &CameraBumper::offset)
+        .Field("ourIgnoreTypes", &SmoothCameraAdvanced::bumper, &CameraBumper::ourIgnoreTypes)
         .Field("controls", &SmoothCameraAdvanced::controls)
         .Field("lookAtOffset", &SmoothCameraAdvanced::lookAtOffset)
         .Field("runtimeOffset", &SmoothCameraAdvanced::runtimeOffset)
@@ -265,7 +306,29 @@ void RegisterSmoothCameraAdvanced(Registry& registry) {
         .Field("damping", &SmoothCameraAdvanced::damping)
         .Field("rotationDamping", &SmoothCameraAdvanced::rotationDamping)
         .Op("FocusOn", &SmoothCameraAdvanced::FocusOnObject)
-        .Op("ResetPosition", &SmoothCameraAdvanced::ResetPosition);
+        .Op("ResetPosition", &SmoothCameraAdvanced::ResetPosition)
+        .Op("UpdateControls", &SmoothCameraAdvanced::UpdateControls)
+        .Op("UpdateCameraPosition", &SmoothCameraAdvanced::UpdateCameraPosition);
+    registry.Shared<SmoothCameraAdvancedShared>("SmoothCameraAdvanced")
+        .Field("instance", &SmoothCameraAdvancedShared::instance)
+        .ReadOnly("Instance", &CameraInstance)
+        .ReadOnly("CameraTransform", &CameraTransformOf)
+        .ReadOnly("Target", &TargetOf)
+        .Property("Bumper", &CameraValue<CameraBumper, &C::bumper>, &SetCameraValue<CameraBumper, &C::bumper>)
+        .Property("Controls", &CameraValue<std::vector<CameraControl>, &C::controls>,
+                  &SetCameraValue<std::vector<CameraControl>, &C::controls>)
+        .Property("LookAtOffset", &CameraValue<Vec3, &C::lookAtOffset>, &SetCameraValue<Vec3, &C::lookAtOffset>)
+        .Property("RotationType", &CameraValue<Movement, &C::rotationType>, &SetCameraValue<Movement, &C::rotationType>)
+        .Property("TranslationType", &CameraValue<Movement, &C::translationType>,
+                  &SetCameraValue<Movement, &C::translationType>)
+        .Property("Distance", &CameraValue<LimitedFloat, &C::distance>, &SetCameraValue<LimitedFloat, &C::distance>)
+        .Property("Height", &CameraValue<LimitedFloat, &C::height>, &SetCameraValue<LimitedFloat, &C::height>)
+        .Property("PanX", &CameraValue<LimitedFloat, &C::panX>, &SetCameraValue<LimitedFloat, &C::panX>)
+        .Property("PanY", &CameraValue<LimitedFloat, &C::panY>, &SetCameraValue<LimitedFloat, &C::panY>)
+        .Property("Damping", &CameraValue<float, &C::damping>, &SetCameraValue<float, &C::damping>)
+        .Property("RotationDamping", &CameraValue<float, &C::rotationDamping>,
+                  &SetCameraValue<float, &C::rotationDamping>)
+        .Property("RuntimeOffset", &RuntimeOffsetOf, &SetRuntimeOffsetOf);
 }
 
 }  // namespace ms

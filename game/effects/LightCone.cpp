@@ -138,6 +138,15 @@ void RegisterLightCone(Registry& registry) {
         .Field("spotAnglePercent", &LightCone::spotAnglePercent)
         .Field("rangePercent", &LightCone::rangePercent)
         .ReadOnly("hits", &LightCone::hitsRead)
+        .Property("color", &LightCone::color, &LightCone::SetColor)
+        .Field("verts", &LightCone::verts)
+        .Field("tris", &LightCone::tris)
+        .Field("mat", &LightCone::mat)
+        .Field("lt", &LightCone::lt)
+        .Field("dist0", &LightCone::dist0)
+        .Field("width0", &LightCone::width0)
+        .Field("sAP0", &LightCone::sAP0)
+        .Field("rP0", &LightCone::rP0)
         .Op("SetColor", &LightCone::SetColorVector);
 }
 

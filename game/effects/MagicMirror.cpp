@@ -115,13 +115,29 @@ void MagicMirror::OnWillRenderObject(Camera& camera) {
     shared.s_InsideRendering = false;
 }
 
+std::vector<Ref<GameObject>> MagicMirror::reflectionCameraObjects() const {
+    std::vector<Ref<GameObject>> objects;
+    for (const auto& [camera, reflection] : m_ReflectionCameras)
+        objects.push_back(reflection ? &reflection->gameObject() : nullptr);
+    return objects;
+}
+
+std::string MagicMirror::reflectionTextureName() const {
+    return m_ReflectionTexture ? m_ReflectionTexture->name : std::string();
+}
+
 void RegisterMagicMirror(Registry& registry) {
     registry.Class<MagicMirror>("MagicMirror")
         .Field("m_DisablePixelLights", &MagicMirror::m_DisablePixelLights)
         .Field("m_TextureSize", &MagicMirror::m_TextureSize)
         .Field("m_ClipPlaneOffset", &MagicMirror::m_ClipPlaneOffset)
         .Field("m_ReflectLayers", &MagicMirror::m_ReflectLayers)
-        .ReadOnly("reflectionCameras", &MagicMirror::reflectionCameraCount);
+        .ReadOnly("reflectionCameras", &MagicMirror::reflectionCameraCount)
+        .ReadOnly("m_ReflectionCameras", &MagicMirror::reflectionCameraObjects)
+        .ReadOnly("m_ReflectionTexture", &MagicMirror::reflectionTextureName)
+        .Field("m_OldReflectionTextureSize", &MagicMirror::m_OldReflectionTextureSize);
+    registry.Shared<MagicMirrorShared>("MagicMirror")
+        .Field("s_InsideRendering", &MagicMirrorShared::s_InsideRendering);
 }
 
 }  // namespace ms

@@ -48,6 +48,10 @@ public:
     void OnWillRenderObject(Camera& camera) override;
 
     int reflectionCameraCount() const { return static_cast<int>(m_ReflectionCameras.size()); }
+    // The reflection cameras' objects, in the order their cameras first looked.
+    std::vector<Ref<GameObject>> reflectionCameraObjects() const;
+    // The reflection texture's name, empty while there is none.
+    std::string reflectionTextureName() const;
     int mirrorId() const { return id_; }
 
 private:

@@ -10,19 +10,17 @@
 
 namespace ms {
 
-namespace {
-Routine ShotSequence(dragon_attack& a) {
+Routine dragon_attack::Robo_fire() {
     co_await Wait(0.3);
-    if (a.robot_atk && a.Shoot) {
-        GameObject& copy = a.game().Instantiate(*a.robot_atk, a.Shoot->transform().position(), Quat::Identity());
-        a.game().Destroy(copy, dragon_attack::kShotSeconds);
-        if (a.Robot_fir) a.Robot_fir->Play();
+    if (robot_atk && Shoot) {
+        GameObject& copy = game().Instantiate(*robot_atk, Shoot->transform().position(), Quat::Identity());
+        game().Destroy(copy, dragon_attack::kShotSeconds);
+        if (Robot_fir) Robot_fir->Play();
     }
     co_await Wait(1);
-    if (a.Robot_fir) a.Robot_fir->Stop();
-    if (a.Atk_btn) a.Atk_btn->SetActive(true);
+    if (Robot_fir) Robot_fir->Stop();
+    if (Atk_btn) Atk_btn->SetActive(true);
 }
-}  // namespace
 
 void dragon_attack::OnEnable() {
     const int robot = store().GetInt("CurrentItemInPlay", 0);
@@ -39,7 +37,7 @@ void dragon_attack::Update() {
 void dragon_attack::Robot_fire() {
     if (Robot_fireball) Robot_fireball->Play("KB_Projectile_4");
     if (Atk_btn) Atk_btn->SetActive(false);
-    StartRoutine(ShotSequence(*this));
+    StartRoutine(Robo_fire());
 }
 
 void dragon_attack::Second_Power() {
@@ -56,7 +54,8 @@ void Registerdragon_attack(Registry& registry) {
         .Field("Atk_btn", &dragon_attack::Atk_btn)
         .Field("Robot_fir", &dragon_attack::Robot_fir)
         .Op("Robot_fire", &dragon_attack::Robot_fire)
-        .Op("Second_Power", &dragon_attack::Second_Power);
+        .Op("Second_Power", &dragon_attack::Second_Power)
+        .Op("Robo_fire", &dragon_attack::Robo_fire);
 }
 
 }  // namespace ms

@@ -4,6 +4,7 @@
 
 #include "engine/core/component.hpp"
 #include "engine/core/ref.hpp"
+#include "engine/core/routine.hpp"
 
 namespace ms {
 
@@ -23,6 +24,8 @@ public:
 
     void Robot_fire();
     void Second_Power();
+    // The shot's timed sequence, run by Robot_fire.
+    Routine Robo_fire();
 
     void OnEnable() override;
     void Update() override;

@@ -24,30 +24,30 @@ void Show(const Ref<GameObject>& o, bool shown) {
     if (o) o->SetActive(shown);
 }
 
-Routine MissileSequence(robo_attack& a) {
-    co_await Wait(0.5);
-    a.SpawnAt(a.Shakti, a.Shoot0);
-    if (a.Robot_fir) a.Robot_fir->Play();
-    co_await Wait(1);
-    if (a.Robot_fir) a.Robot_fir->Stop();
-    co_await Wait(9);
-    if (a.buttonINt2) a.buttonINt2->interactable = true;
-}
-
-Routine PowerSequence(robo_attack& a) {
-    co_await Wait(1);
-    Show(a.Robot_P, true);
-    if (a.second_power) a.second_power->Play();
-    Show(a.enemy_attack_fire, true);
-    co_await Wait(2);
-    Show(a.Robot_P, false);
-    if (a.second_power) a.second_power->Stop();
-    Show(a.enemy_attack_fire, false);
-    co_await Wait(9);
-    if (a.buttonINt) a.buttonINt->interactable = true;
-}
-
 }  // namespace
+
+Routine robo_attack::Robo_fire() {
+    co_await Wait(0.5);
+    SpawnAt(Shakti, Shoot0);
+    if (Robot_fir) Robot_fir->Play();
+    co_await Wait(1);
+    if (Robot_fir) Robot_fir->Stop();
+    co_await Wait(9);
+    if (buttonINt2) buttonINt2->interactable = true;
+}
+
+Routine robo_attack::Robo_power() {
+    co_await Wait(1);
+    Show(Robot_P, true);
+    if (second_power) second_power->Play();
+    Show(enemy_attack_fire, true);
+    co_await Wait(2);
+    Show(Robot_P, false);
+    if (second_power) second_power->Stop();
+    Show(enemy_attack_fire, false);
+    co_await Wait(9);
+    if (buttonINt) buttonINt->interactable = true;
+}
 
 void robo_attack::OnEnable() {
     const int robot = store().GetInt("CurrentItemInPlay", 0);
@@ -76,14 +76,14 @@ void robo_attack::Robot_fire() {
     if (Robot_fireball) Robot_fireball->Play("mixamo_com");
     if (buttonAnim) buttonAnim->Play("button");
     if (buttonINt2) buttonINt2->interactable = false;
-    StartRoutine(MissileSequence(*this));
+    StartRoutine(Robo_fire());
 }
 
 void robo_attack::Second_Power() {
     if (Robot_fireball) Robot_fireball->Play("KB_Projectile_Up");
     if (power2button) power2button->Play("button");
     if (buttonINt) buttonINt->interactable = false;
-    StartRoutine(PowerSequence(*this));
+    StartRoutine(Robo_power());
 }
 
 void robo_attack::Robot_shoot() {
@@ -113,7 +113,9 @@ void Registerrobo_attack(Registry& registry) {
         .Field("buttonINt2", &robo_attack::buttonINt2)
         .Op("Robot_fire", &robo_attack::Robot_fire)
         .Op("Second_Power", &robo_attack::Second_Power)
-        .Op("Robot_shoot", &robo_attack::Robot_shoot);
+        .Op("Robot_shoot", &robo_attack::Robot_shoot)
+        .Op("Robo_fire", &robo_attack::Robo_fire)
+        .Op("Robo_power", &robo_attack::Robo_power);
 }
 
 }  // namespace ms

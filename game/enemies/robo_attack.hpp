@@ -6,6 +6,7 @@
 
 #include "engine/core/component.hpp"
 #include "engine/core/ref.hpp"
+#include "engine/core/routine.hpp"
 
 namespace ms {
 
@@ -32,6 +33,9 @@ public:
     void Robot_fire();
     void Second_Power();
     void Robot_shoot();
+    // The missile's and the fire power's timed sequences, run by the two buttons.
+    Routine Robo_fire();
+    Routine Robo_power();
 
     void OnEnable() override;
     void Update() override;

@@ -71,6 +71,8 @@ void LevelManager::LevelCompleted(Store& store) {
     store.SetInt(LevelKey(store.GetInt("CurrentLevel", 0)), 1);
 }
 
+void LevelManager::LevelCompleted() { LevelCompleted(store()); }
+
 void LevelManager::Reset() {
     ShowInterstitial(game());
     for (int n = 1; n <= TotalNumberOfLevels; ++n) store().SetInt(LevelKey(n), 0);
@@ -99,7 +101,8 @@ void RegisterLevelManager(Registry& registry) {
         .Op("Reset", &LevelManager::Reset)
         .Op("Back", &LevelManager::Back)
         .Op("recommendations", &LevelManager::recommendations)
-        .Op("LevelChecker", &LevelManager::LevelChecker);
+        .Op("LevelChecker", &LevelManager::LevelChecker)
+        .Op("LevelCompleted", static_cast<void (LevelManager::*)()>(&LevelManager::LevelCompleted));
 }
 
 }  // namespace ms

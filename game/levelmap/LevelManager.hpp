@@ -35,6 +35,8 @@ public:
 
     // Flags the stored current level as won; needs no map in the scene.
     static void LevelCompleted(Store& store);
+    // The same, called on a map (a button or a script).
+    void LevelCompleted();
 
 private:
     GameObject* Lock(int level) const;

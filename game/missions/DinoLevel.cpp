@@ -46,7 +46,8 @@ void RegisterDinoLevel(Registry& registry) {
         .Field("run_btn", &DinoLevel::run_btn)
         .Field("rinoToRobotBtn", &DinoLevel::rinoToRobotBtn)
         .Field("rinoBtns", &DinoLevel::rinoBtns)
-        .Field("Map", &DinoLevel::Map);
+        .Field("Map", &DinoLevel::Map)
+        .Op("delayy", &DinoLevel::delayy);
     registry.Shared<DinoLevelShared>("DinoLevel")
         .Field("dinoLevelchecker", &DinoLevelShared::dinoLevelchecker);
 }

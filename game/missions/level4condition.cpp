@@ -23,7 +23,8 @@ void level4condition::Update() {
 void RegisterLevel4condition(Registry& registry) {
     registry.Class<level4condition>("level4condition")
         .Field("MAn", &level4condition::MAn)
-        .Field("MAn1", &level4condition::MAn1);
+        .Field("MAn1", &level4condition::MAn1)
+        .Op("dellay", &level4condition::dellay);
 }
 
 }  // namespace ms

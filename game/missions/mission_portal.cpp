@@ -54,7 +54,8 @@ void RegisterMission_portal(Registry& registry) {
         .Field("portal", &mission_portal::portal)
         .Field("portal_position", &mission_portal::portal_position)
         .Field("Robot", &mission_portal::Robot)
-        .Field("portal_anim", &mission_portal::portal_anim);
+        .Field("portal_anim", &mission_portal::portal_anim)
+        .Op("Yes", &mission_portal::Yes);
     registry.Class<mission_portalNew>("mission_portalNew")
         .Base<mission_portal>("mission_portal")
         .Field("Spiders", &mission_portalNew::Spiders)

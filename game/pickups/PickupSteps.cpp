@@ -7,7 +7,7 @@
 
 namespace ms::pickups {
 
-void AddCoins(Game& game, int amount) { GameData(game.store()).AddCoins(amount); }
+void AddCoins(Game& game, int amount) { GameData(game).AddCoins(amount); }
 
 void CountTowardObjective(Game& game) { game.Shared<GameHandlerShared>().NOK += 1; }
 

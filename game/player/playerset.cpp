@@ -109,7 +109,9 @@ void Registerplayerset(Registry& registry) {
         .Field("GorrilaIcon", &playerset::GorrilaIcon)
         .Field("HealthImage", &playerset::HealthImage)
         .Op("transform_tiger_bane", &playerset::transform_tiger_bane)
-        .Op("transform_bane_tiger", &playerset::transform_bane_tiger);
+        .Op("transform_bane_tiger", &playerset::transform_bane_tiger)
+        .Op("bane_come", &playerset::bane_come)
+        .Op("tiger_comes", &playerset::tiger_comes);
 }
 
 }  // namespace ms

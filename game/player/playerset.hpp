@@ -33,9 +33,11 @@ public:
     void transform_tiger_bane();  // beast to humanoid
     void transform_bane_tiger();  // humanoid to beast
 
-private:
+    // Timed sequences, started by the class itself; scenarios may start them by name.
     Routine bane_come();
     Routine tiger_comes();
+
+private:
     void PointCameraAt(const Ref<GameObject>& target);
 };
 

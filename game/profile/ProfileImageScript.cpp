@@ -73,7 +73,7 @@ Routine ProfileImageScript::StopCelebration() {
 }
 
 void ProfileImageScript::claim() {
-    GameData(store()).AddCoins(kReward);
+    GameData(game()).AddCoins(kReward);
     ShowNumber(Score, store().GetInt(std::string(kCoinsKey), 0));
     Show(FirstTimeRewardPnl, false);
 }

@@ -100,7 +100,7 @@ void ProfileControls::Submit_Name() {
     Show(MakeProfilePanel, false);
     store().SetString("Textname", name);
     if (TextName) TextName->text = store().GetString("Textname", "");
-    GameData(store()).AddCoins(Reward());
+    GameData(game()).AddCoins(Reward());
     Show(Cong_panel, true);
     StartRoutine(Celebrate());
 }

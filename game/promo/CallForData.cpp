@@ -1,5 +1,6 @@
 #include "game/promo/CallForData.hpp"
 
+#include "engine/content/json_document_codec.hpp"
 #include "engine/content/registry.hpp"
 #include "engine/core/game.hpp"
 #include "game/promo/JsonScrollHandler.hpp"
@@ -164,6 +165,7 @@ void CallForData::hidePanel() { SetActive(CrossPromotionScroller, false); }
 
 void RegisterCallForData(Registry& registry) {
     registry.Class<CallForData>("CallForData")
+        .Field("jsonvale", &CallForData::jsonvale)
         .Field("CPShort", &CallForData::CPShort)
         .Field("JSONHandler", &CallForData::JSONHandler)
         .Field("CrossPromotionScroller", &CallForData::CrossPromotionScroller)
@@ -172,13 +174,41 @@ void RegisterCallForData(Registry& registry) {
         .Field("IconImagesDone", &CallForData::IconImagesDone)
         .Field("BackImagesDone", &CallForData::BackImagesDone)
         .Field("InterstitialImagesDone", &CallForData::InterstitialImagesDone)
-        .Op("hidePanel", &CallForData::hidePanel);
+        .Op("hidePanel", &CallForData::hidePanel)
+        .Op("FetchData", &CallForData::FetchData)
+        .Op("Processjson", &CallForData::Processjson)
+        .Op("CallConvertToSprite", &CallForData::CallConvertToSprite)
+        .Op("CallIconConvertToSprite", &CallForData::CallIconConvertToSprite)
+        .Op("CallFullScreenConvertToSprite", &CallForData::CallFullScreenConvertToSprite)
+        .Op("ConvertToSpriteBackImage", &CallForData::ConvertToSpriteBackImage)
+        .Op("ConvertToSprite", &CallForData::ConvertToSprite)
+        .Op("ConvertToSpriteInterstitial", &CallForData::ConvertToSpriteInterstitial);
     registry.Shared<CallForDataShared>("CallForData")
         .Field("Fetched", &CallForDataShared::Fetched)
         .Field("InterstitialAdsCP", &CallForDataShared::InterstitialAdsCP)
         .Field("Banner", &CallForDataShared::Banner)
         .Field("interstitial", &CallForDataShared::interstitial)
-        .Field("slider", &CallForDataShared::slider);
+        .Field("slider", &CallForDataShared::slider)
+        .Field("title", &CallForDataShared::record, &parseJSON::title)
+        .Field("icon", &CallForDataShared::record, &parseJSON::icon)
+        .Field("GameName", &CallForDataShared::record, &parseJSON::GameName)
+        .Field("link", &CallForDataShared::record, &parseJSON::link)
+        .Field("IconImages", &CallForDataShared::record, &parseJSON::IconImages)
+        .Field("BackImages", &CallForDataShared::record, &parseJSON::BackImages)
+        .Field("InterStitialImage", &CallForDataShared::record, &parseJSON::InterStitialImage)
+        .Field("BackImageLink", &CallForDataShared::record, &parseJSON::BackImageLink)
+        .Field("InterStitialLink", &CallForDataShared::record, &parseJSON::InterStitialLink);
+    // The promotion record by its own name: the one shared record every scene reads.
+    registry.Shared<CallForDataShared>("parseJSON")
+        .Field("title", &CallForDataShared::record, &parseJSON::title)
+        .Field("icon", &CallForDataShared::record, &parseJSON::icon)
+        .Field("GameName", &CallForDataShared::record, &parseJSON::GameName)
+        .Field("link", &CallForDataShared::record, &parseJSON::link)
+        .Field("IconImages", &CallForDataShared::record, &parseJSON::IconImages)
+        .Field("BackImages", &CallForDataShared::record, &parseJSON::BackImages)
+        .Field("InterStitialImage", &CallForDataShared::record, &parseJSON::InterStitialImage)
+        .Field("BackImageLink", &CallForDataShared::record, &parseJSON::BackImageLink)
+        .Field("InterStitialLink", &CallForDataShared::record, &parseJSON::InterStitialLink);
 }
 
 }  // namespace ms

@@ -50,7 +50,7 @@ public:
     void Processjson(const std::string& jsonString);
     void hidePanel();
 
-private:
+    // Timed sequences, started by the class itself; scenarios may start them by name.
     Routine FetchData();
     Routine CallConvertToSprite();
     Routine CallIconConvertToSprite();
@@ -58,6 +58,8 @@ private:
     Routine ConvertToSpriteBackImage();
     Routine ConvertToSprite();
     Routine ConvertToSpriteInterstitial();
+
+private:
     void ShowScroller();
 };
 

@@ -1,5 +1,6 @@
 #include "game/promo/CallForSliderImages.hpp"
 
+#include "engine/content/json_document_codec.hpp"
 #include "engine/content/registry.hpp"
 #include "engine/core/game.hpp"
 #include "game/promo/CallForData.hpp"
@@ -67,12 +68,20 @@ Routine CallForSliderImages::ConvertToSpriteBackImage() {
 
 void RegisterCallForSliderImages(Registry& registry) {
     registry.Class<CallForSliderImages>("CallForSliderImages")
+        .Field("jsonvale", &CallForSliderImages::jsonvale)
         .Field("CrossPromotionSlider", &CallForSliderImages::CrossPromotionSlider)
         .Field("JsonHandlerScript", &CallForSliderImages::JsonHandlerScript)
         .Field("CurrentAppPackageName", &CallForSliderImages::CurrentAppPackageName)
-        .Field("DataDone", &CallForSliderImages::DataDone);
+        .Field("DataDone", &CallForSliderImages::DataDone)
+        .Op("FetchData", &CallForSliderImages::FetchData)
+        .Op("Processjson", &CallForSliderImages::Processjson)
+        .Op("CallConvertToSprite", &CallForSliderImages::CallConvertToSprite)
+        .Op("ConvertToSpriteBackImage", &CallForSliderImages::ConvertToSpriteBackImage);
     registry.Shared<CallForSliderImagesShared>("CallForSliderImages")
-        .Field("Fetched", &CallForSliderImagesShared::Fetched);
+        .Field("Fetched", &CallForSliderImagesShared::Fetched)
+        .Field("title", &CallForSliderImagesShared::record, &CallForSliderImagesShared::parseJSON::title)
+        .Field("BackImageLink", &CallForSliderImagesShared::record, &CallForSliderImagesShared::parseJSON::BackImageLink)
+        .Field("BackImages", &CallForSliderImagesShared::record, &CallForSliderImagesShared::parseJSON::BackImages);
 }
 
 }  // namespace ms

@@ -35,10 +35,12 @@ public:
     void Start() override;
     void Processjson(const std::string& jsonString);
 
-private:
+    // Timed sequences, started by the class itself; scenarios may start them by name.
     Routine FetchData();
     Routine CallConvertToSprite();
     Routine ConvertToSpriteBackImage();
+
+private:
     void ShowSlider();
 };
 

@@ -1,5 +1,6 @@
 #include "game/promo/CrossPromoDataCall.hpp"
 
+#include "engine/content/json_document_codec.hpp"
 #include "engine/content/registry.hpp"
 #include "engine/core/game.hpp"
 #include "game/promo/promo_net.hpp"
@@ -104,13 +105,31 @@ Routine CrossPromoDataCall::ConvertInterstitialToSprite() {
 
 void RegisterCrossPromoDataCall(Registry& registry) {
     registry.Class<CrossPromoDataCall>("CrossPromoDataCall")
+        .Field("jsonvale", &CrossPromoDataCall::jsonvale)
         .Field("CPShort", &CrossPromoDataCall::CPShort)
         .Field("JSONHandler", &CrossPromoDataCall::JSONHandler)
         .Field("CrossPromotionScroller", &CrossPromoDataCall::CrossPromotionScroller)
-        .Field("CurrentAppPackageName", &CrossPromoDataCall::CurrentAppPackageName);
+        .Field("CurrentAppPackageName", &CrossPromoDataCall::CurrentAppPackageName)
+        .Op("FetchData", &CrossPromoDataCall::FetchData)
+        .Op("Processjson", &CrossPromoDataCall::Processjson)
+        .Op("ProcessDataForSlider", &CrossPromoDataCall::ProcessDataForSlider)
+        .Op("ConvertPromoImagesToSprite", &CrossPromoDataCall::ConvertPromoImagesToSprite)
+        .Op("ProcessDataForIcon", &CrossPromoDataCall::ProcessDataForIcon)
+        .Op("ConvertIconImagesToSprite", &CrossPromoDataCall::ConvertIconImagesToSprite)
+        .Op("ProcessDataForIntersstitial", &CrossPromoDataCall::ProcessDataForIntersstitial)
+        .Op("ConvertInterstitialToSprite", &CrossPromoDataCall::ConvertInterstitialToSprite);
     registry.Shared<CrossPromoDataCallShared>("CrossPromoDataCall")
         .Field("Fetched", &CrossPromoDataCallShared::Fetched)
-        .Field("InterstitialAdsCP", &CrossPromoDataCallShared::InterstitialAdsCP);
+        .Field("InterstitialAdsCP", &CrossPromoDataCallShared::InterstitialAdsCP)
+        .Field("title", &CrossPromoDataCallShared::record, &parseJSON::title)
+        .Field("icon", &CrossPromoDataCallShared::record, &parseJSON::icon)
+        .Field("GameName", &CrossPromoDataCallShared::record, &parseJSON::GameName)
+        .Field("link", &CrossPromoDataCallShared::record, &parseJSON::link)
+        .Field("IconImages", &CrossPromoDataCallShared::record, &parseJSON::IconImages)
+        .Field("BackImages", &CrossPromoDataCallShared::record, &parseJSON::BackImages)
+        .Field("InterStitialImage", &CrossPromoDataCallShared::record, &parseJSON::InterStitialImage)
+        .Field("BackImageLink", &CrossPromoDataCallShared::record, &parseJSON::BackImageLink)
+        .Field("InterStitialLink", &CrossPromoDataCallShared::record, &parseJSON::InterStitialLink);
 }
 
 }  // namespace ms

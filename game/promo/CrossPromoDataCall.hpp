@@ -33,11 +33,13 @@ public:
     void ProcessDataForIcon();
     void ProcessDataForIntersstitial();
 
-private:
+    // Timed sequences, started by the class itself; scenarios may start them by name.
     Routine FetchData();
     Routine ConvertPromoImagesToSprite();
     Routine ConvertIconImagesToSprite();
     Routine ConvertInterstitialToSprite();
+
+private:
     // Appends `key` of every promoted entry to `out`; false (logged) at the first fault.
     bool EachPromoted(const char* key, std::vector<std::string>& out);
 };

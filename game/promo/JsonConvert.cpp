@@ -35,7 +35,8 @@ void RegisterJsonConvert(Registry& registry) {
         .Field("TurnOnStart", &JsonConvert::TurnOnStart)
         .Field("CurrenLink", &JsonConvert::CurrenLink)
         .Op("CrossPromotionClick", &JsonConvert::CrossPromotionClick)
-        .Op("NAVIG", &JsonConvert::NAVIG);
+        .Op("NAVIG", &JsonConvert::NAVIG)
+        .Op("LoadOthers", &JsonConvert::LoadOthers);
 }
 
 }  // namespace ms

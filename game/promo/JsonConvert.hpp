@@ -19,7 +19,7 @@ public:
     void CrossPromotionClick();
     void NAVIG(std::string name);
 
-private:
+    // Timed sequences, started by the class itself; scenarios may start them by name.
     Routine LoadOthers();
 };
 

@@ -90,7 +90,16 @@ void RegisterJsonOffline(Registry& registry) {
         .Field("count", &JsonOffline::count)
         .Field("countlocal", &JsonOffline::countlocal)
         .Field("DataLoaded", &JsonOffline::DataLoaded)
-        .Op("CrossPromotionClick", &JsonOffline::CrossPromotionClick);
+        .Field("title", &JsonOffline::parsejson, &parseJSON1::title)
+        .Field("icon", &JsonOffline::parsejson, &parseJSON1::icon)
+        .Field("link", &JsonOffline::parsejson, &parseJSON1::link)
+        .Field("sprite", &JsonOffline::parsejson, &parseJSON1::sprite)
+        .Op("CrossPromotionClick", &JsonOffline::CrossPromotionClick)
+        .Op("Processjson", &JsonOffline::Processjson)
+        .Op("CheckForData", &JsonOffline::CheckForData)
+        .Op("getData", &JsonOffline::getData)
+        .Op("loadCrossPromotion", &JsonOffline::loadCrossPromotion)
+        .Op("populateData", &JsonOffline::populateData);
 }
 
 }  // namespace ms

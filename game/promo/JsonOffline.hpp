@@ -28,11 +28,13 @@ public:
     void Processjson(const std::string& jsonString);
     void CrossPromotionClick();
 
-private:
+    // Timed sequences, started by the class itself; scenarios may start them by name.
     Routine CheckForData();
     Routine getData();
     Routine loadCrossPromotion();
     Routine populateData();
+
+private:
     bool processed_ = false;
 };
 

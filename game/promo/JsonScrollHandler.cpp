@@ -55,7 +55,8 @@ void RegisterJsonScrollHandler(Registry& registry) {
         .Field("Button_instantiate", &JsonScrollHandler::Button_instantiate)
         .Field("CP_Panel", &JsonScrollHandler::CP_Panel)
         .Op("ClickOnScrollView", &JsonScrollHandler::ClickOnScrollView)
-        .Op("Hide_CP", &JsonScrollHandler::Hide_CP);
+        .Op("Hide_CP", &JsonScrollHandler::Hide_CP)
+        .Op("LoadScrollView", &JsonScrollHandler::LoadScrollView);
 }
 
 }  // namespace ms

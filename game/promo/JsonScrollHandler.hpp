@@ -20,7 +20,7 @@ public:
     void ClickOnScrollView();
     void Hide_CP();
 
-private:
+    // Timed sequences, started by the class itself; scenarios may start them by name.
     Routine LoadScrollView();
 };
 

@@ -123,7 +123,7 @@ void DailyReward::rewardClicked() {
     open_ = false;
     if (Reward_Text) Reward_Text->SetActive(true);
     if (Paritcel) Paritcel->Play();
-    GameData(game().store()).AddCoins(kClaimCoins);
+    GameData(game()).AddCoins(kClaimCoins);
     game().log().Info("==> Claim Button Clicked");
     game().log().Info("YOU EARN " + std::to_string(RewardToEarn) + " REWARDS");
     SetTimer("Standby");

@@ -30,7 +30,7 @@ void DailyRewards::Wire(Ref<Button>& button, const char* operation) {
 }
 
 void DailyRewards::ShowCoins() {
-    if (coinsText) coinsText->text = std::to_string(GameData(game().store()).Coins());
+    if (coinsText) coinsText->text = std::to_string(GameData(game()).Coins());
 }
 
 void DailyRewards::OpenRewards() {
@@ -56,7 +56,7 @@ void DailyRewards::OnClaimButtonClick() {
     const Reward reward = rewardsDB->GetReward(nextRewardIndex);
     if (reward.Type == RewardType::Coins) {
         game().log().Info("<color=yellow>Coins Claimed : </color>+" + std::to_string(reward.Amount));
-        GameData(game().store()).AddCoins(reward.Amount);
+        GameData(game()).AddCoins(reward.Amount);
         if (fxCoins) fxCoins->Play();
         ShowCoins();
         Invoke(&DailyRewards::StopCoins, 2.5);

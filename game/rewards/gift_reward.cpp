@@ -34,7 +34,7 @@ void gift_reward::accept_gift() {
     // Only an offer on show pays.
     if (!gift_panel || !gift_panel->activeSelf()) return;
     ShowInterstitial(game());
-    GameData(game().store()).AddCoins(kGiftCoins);
+    GameData(game()).AddCoins(kGiftCoins);
     gift_panel->SetActive(false);
 }
 

@@ -277,7 +277,7 @@ Routine GameHandler::Victory() {
     SetActive(Mc_AnimText, false);
     SetActive(After_mc, false);
     const int reward = KillReward(shared().NOK);
-    GameData(store()).AddCoins(reward);
+    GameData(game()).AddCoins(reward);
     if (CompleteScore) CompleteScore->text = std::to_string(reward);
 }
 
@@ -288,7 +288,7 @@ void GameHandler::Real_Double_Coins() {
 
 void GameHandler::Real_Double_Coinss() {
     const int reward = KillReward(shared().NOK);
-    GameData(store()).AddCoins(reward);
+    GameData(game()).AddCoins(reward);
     if (CompleteScore) CompleteScore->text = std::to_string(Saturate(std::int64_t{2} * reward));
     if (DoubleCoin_Btn) DoubleCoin_Btn->interactable = false;
 }
@@ -298,7 +298,7 @@ void GameHandler::CancelDoubleCoins() {
     SetActive(wacthAds_pnl, false);
     game().time().timeScale = 1;
     const int reward = KillReward(shared().NOK);
-    GameData(store()).AddCoins(reward);
+    GameData(game()).AddCoins(reward);
     if (CompleteScore) CompleteScore->text = std::to_string(reward);
 }
 

@@ -77,7 +77,8 @@ void RegisterAnimateText(Registry& registry) {
         .Field("i", &AnimateText::i)
         .Op("StartAnimate", &AnimateText::StartAnimate)
         .Op("DoneText", &AnimateText::DoneText)
-        .Op("Baga", &AnimateText::Baga);
+        .Op("Baga", &AnimateText::Baga)
+        .Op("DelayNextPage", &AnimateText::DelayNextPage);
 }
 
 }  // namespace ms

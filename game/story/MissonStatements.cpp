@@ -54,7 +54,9 @@ void RegisterMissonStatements(Registry& registry) {
         .Field("REC", &MissonStatements::REC)
         .Field("tik", &MissonStatements::tik)
         .Field("minmapCircle", &MissonStatements::minmapCircle)
-        .Op("btn", &MissonStatements::btn);
+        .Op("btn", &MissonStatements::btn)
+        .Op("TypeText", &MissonStatements::TypeText)
+        .Op("mapdelay", &MissonStatements::mapdelay);
 }
 
 }  // namespace ms

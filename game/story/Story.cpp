@@ -62,7 +62,9 @@ void RegisterStory(Registry& registry) {
         .Field("car_canvas", &Story::car_canvas)
         .Field("conditiion_checker", &Story::conditiion_checker)
         .Field("check", &Story::check)
-        .Field("letterPause", &Story::letterPause);
+        .Field("letterPause", &Story::letterPause)
+        .Op("TypeText", &Story::TypeText)
+        .Op("story_things", &Story::story_things);
 }
 
 }  // namespace ms

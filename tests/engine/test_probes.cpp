@@ -4,6 +4,7 @@
 namespace ms {
 namespace content_test {
 void RegisterContentProbes(Registry& registry);
+void RegisterRecordProbes(Registry& registry);
 }
 namespace scenario_test {
 void RegisterScenarioProbes(Registry& registry);
@@ -11,6 +12,7 @@ void RegisterScenarioProbes(Registry& registry);
 
 void RegisterTestProbes(Registry& registry) {
     content_test::RegisterContentProbes(registry);
+    content_test::RegisterRecordProbes(registry);
     scenario_test::RegisterScenarioProbes(registry);
 }
 

@@ -79,6 +79,14 @@ TEST_F(PromoFeed, TheRecordHoldsThePromotedGamesAndTheSwitchesComeFromTheGamesOw
         EXPECT_EQ(shared.interstitial, c.interstitial);
         EXPECT_EQ(shared.slider, c.slider);
         EXPECT_FALSE(t.Logged("ERROR: "));
+
+        // Scripts read the record by its members' names, and the client's parsed document.
+        const Value names = t.GetShared("parseJSON.GameName");
+        ASSERT_TRUE(names.IsList());
+        ASSERT_EQ(names.AsList().size(), n);
+        for (std::size_t i = 0; i < n; ++i) EXPECT_EQ(names.AsList()[i].AsString(), c.names[i]);
+        EXPECT_EQ(t.GetShared("CallForData.InterStitialImage").AsList().size(), n);
+        EXPECT_NE(t.GetField("@CallForData", "CallForData.jsonvale").AsString().find("\"games\":["), std::string::npos);
     }
 }
 

@@ -7,6 +7,7 @@
 #include "engine/core/log.hpp"
 #include "engine/store/sqlite_store.hpp"
 #include "game/state/GameData.hpp"
+#include "engine/testing/harness.hpp"
 #include "engine/testing/temp_dir.hpp"
 
 namespace ms {
@@ -63,6 +64,29 @@ TEST(GameData, TheBalanceOutlivesTheRun) {
     std::unique_ptr<Store> store = OpenStore(file, log);
     EXPECT_EQ(GameData(*store).Coins(), 640);
     EXPECT_TRUE(log.Lines().empty());
+}
+
+// The class-level view a scenario names: `Coins` is the stored "Score", `coins`
+// the run's last set balance, which every view of the game shares.
+TEST(GameData, TheRunsViewIsSharedAndReachableByName) {
+    TestGame t;
+    auto run = t.Run(
+        "set Score 300\n"
+        "expect shared GameData.Coins == 300\n"
+        "expect shared GameData.coins == 0\n"
+        "setshared GameData.Coins 450\n"
+        "expect key Score == 450\n"
+        "expect shared GameData.coins == 450\n");
+    EXPECT_EQ(run.exitCode, 0) << run.errors;
+
+    GameData(t.game()).AddCoins(50);
+    EXPECT_EQ(t.Key("Score"), 500);
+    EXPECT_EQ(GameData(t.game()).coins, 500);
+    EXPECT_EQ(t.GetShared("GameData.coins").AsNumber(), 500);
+
+    t.game().store().SetInt("Score", 20);  // the shop spent
+    EXPECT_EQ(t.GetShared("GameData.Coins").AsNumber(), 20);
+    EXPECT_EQ(t.GetShared("GameData.coins").AsNumber(), 500);
 }
 
 constexpr int kMax = std::numeric_limits<int>::max();
