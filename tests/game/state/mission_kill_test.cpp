@@ -83,16 +83,24 @@ private:
 
 TEST(MissionKill, EverySaveOfAMissionSurvivesTwoHundredKills) {
     constexpr int kKills = 200;
+    // A quarter of the kills fall before a run's first save is done: beside
+    // three missions that moment is so short that uniform kills over them
+    // alone may never hit it, least of all in a slow sanitizer build.
+    constexpr int kEarlyKills = kKills / 4;
     constexpr int kSavesOfThreeMissions = 3 * 6;  // level, robot, stars, won flag, coins
     TempDir trial, folder;
+    const int firstSaveUs = test::MicrosUntilSaves(trial.path() / kStoreFileName, 1, &PlayRealMissions);
     const int latestKillUs =
         test::MicrosUntilSaves(trial.path() / kStoreFileName, kSavesOfThreeMissions, &PlayRealMissions);
+    ASSERT_GT(firstSaveUs, 0);
     ASSERT_GT(latestKillUs, 0);
-    const test::KillRun run =
-        test::KillRepeatedly(folder.path() / kStoreFileName, kKills, latestKillUs, &PlayRealMissions);
+    const test::KillRun early =
+        test::KillRepeatedly(folder.path() / kStoreFileName, kEarlyKills, firstSaveUs, &PlayRealMissions);
+    const test::KillRun run = test::KillRepeatedly(folder.path() / kStoreFileName, kKills - kEarlyKills,
+                                                   latestKillUs, &PlayRealMissions);
     // Kills inside a save are rare here (a save is short beside a mission);
     // the store's own kill test makes them often.
-    EXPECT_GT(run.killsBeforeAnySave, 0);
+    EXPECT_GT(early.killsBeforeAnySave, 0);
     ASSERT_GT(run.reported.saved.count("Score"), 0u);
     EXPECT_GT(run.reported.saved.at("Score"), 0);
     EXPECT_GT(run.reported.saved.count("Stars1"), 0u);
