@@ -30,8 +30,7 @@ ScreenRect Intersect(const ScreenRect& a, const ScreenRect& b) {
 
 // Anchors and pivot have y growing upward from the parent's bottom edge; the
 // result is in screen pixels with y growing downward.
-template <class Placement>
-ScreenRect Place(const Placement& rt, const ScreenRect& parent, float scale) {
+ScreenRect Place(const RectPlacement& rt, const ScreenRect& parent, float scale) {
     const float parentBottom = parent.y + parent.height;
     const float minX = parent.x + rt.anchorMin.x * parent.width;
     const float maxX = parent.x + rt.anchorMax.x * parent.width;
