@@ -5,11 +5,10 @@
 // start, level 34 the most in all (its last four waves out together).
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <chrono>
 #include <string>
 #include <vector>
 
+#include "bench/support/frame_timing.hpp"
 #include "engine/content/content.hpp"
 #include "engine/core/game.hpp"
 #include "engine/platform/scenario_driver.hpp"
@@ -69,15 +68,7 @@ void BM_CampaignFrame(benchmark::State& state) {
         state.SkipWithError(error.c_str());
         return;
     }
-    std::vector<double> frameMicros;
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        game.Frame(kFrame);
-        frameMicros.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
-    }
-    auto middle = frameMicros.begin() + static_cast<std::ptrdiff_t>(frameMicros.size() / 2);
-    std::nth_element(frameMicros.begin(), middle, frameMicros.end());
-    state.counters["median_us"] = frameMicros.empty() ? 0 : *middle;
+    TimeFrames(state, game, kFrame);
     state.counters["enemies"] = ActiveEnemies(game);
     state.counters["objects"] = static_cast<double>(game.objectCount());
 }

@@ -3,12 +3,10 @@
 // play, and one frame of a fight in level 5.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <chrono>
 #include <cstdlib>
 #include <string>
-#include <vector>
 
+#include "bench/support/frame_timing.hpp"
 #include "engine/audio/audio_mixer.hpp"
 #include "engine/content/content.hpp"
 #include "engine/core/game.hpp"
@@ -137,17 +135,7 @@ void BM_MissionFrameLevel5Fight(benchmark::State& state) {
         return;
     }
     const double healthBefore = PlayerHealth(driver);
-    std::vector<double> frameMicros;
-    frameMicros.reserve(static_cast<std::size_t>(state.max_iterations));
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        game.Frame(kFrame);
-        frameMicros.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
-    }
-    // The typical frame, as the mean carries the rare frames that spawn or remove shots.
-    auto middle = frameMicros.begin() + static_cast<std::ptrdiff_t>(frameMicros.size() / 2);
-    std::nth_element(frameMicros.begin(), middle, frameMicros.end());
-    state.counters["median_us"] = frameMicros.empty() ? 0 : *middle;
+    TimeFrames(state, game, kFrame);
     // A fight, not an empty level: both soldiers still on the robot, and their shots land.
     state.counters["noticing"] = Noticing(driver);
     state.counters["damage"] = healthBefore - PlayerHealth(driver);

@@ -1,12 +1,15 @@
 #include "engine/net/http.hpp"
 
 #include <algorithm>
+#include <array>
+#include <optional>
 
 #include "engine/content/settings.hpp"
 #include "engine/core/game.hpp"
 #include "engine/core/printable_text.hpp"
 #include "engine/core/time.hpp"
 #include "engine/net/http_transport.hpp"
+#include "engine/net/url_scheme.hpp"
 
 namespace ms {
 
@@ -16,15 +19,7 @@ struct HttpSlot {
     std::unique_ptr<Http> http;
 };
 
-bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
-    if (text.size() < prefix.size()) return false;
-    for (std::size_t i = 0; i < prefix.size(); ++i) {
-        char c = text[i];
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-        if (c != prefix[i]) return false;
-    }
-    return true;
-}
+constexpr std::array<std::string_view, 2> kHttpSchemes = {"http://", "https://"};
 
 const std::string kNoRequest = "no request was made";
 const std::string kEmpty;
@@ -52,14 +47,8 @@ HttpLimits HttpLimits::Pictures(const Settings& settings) {
 }
 
 bool IsHttpUrl(std::string_view url) {
-    for (unsigned char c : url)
-        if (c <= 0x20 || c == 0x7F) return false;
-    for (std::string_view scheme : {std::string_view("http://"), std::string_view("https://")})
-        if (StartsWithNoCase(url, scheme)) {
-            const std::string_view rest = url.substr(scheme.size());
-            return !rest.empty() && rest.front() != '/';
-        }
-    return false;
+    const std::optional<std::string_view> rest = AfterUrlScheme(url, kHttpSchemes);
+    return rest && !rest->empty() && rest->front() != '/';
 }
 
 HttpRequest::Ticket::~Ticket() {

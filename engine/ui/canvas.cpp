@@ -10,22 +10,26 @@ void RegisterCanvas(Registry& registry) {
         .Field("referenceResolution", &Canvas::referenceResolution);
 }
 
+namespace {
+
+// The placement fields of a rect component T, declared in its base.
+template <class T>
+void AddPlacementFields(ClassBuilder<T> rect) {
+    rect.Field("anchorMin", static_cast<Vec3 T::*>(&T::anchorMin))
+        .Field("anchorMax", static_cast<Vec3 T::*>(&T::anchorMax))
+        .Field("pivot", static_cast<Vec3 T::*>(&T::pivot))
+        .Field("size", static_cast<Vec3 T::*>(&T::size))
+        .Field("offset", static_cast<Vec3 T::*>(&T::offset));
+}
+
+}  // namespace
+
 void RegisterRectTransform(Registry& registry) {
-    registry.Class<RectTransform>("RectTransform")
-        .Field("anchorMin", &RectTransform::anchorMin)
-        .Field("anchorMax", &RectTransform::anchorMax)
-        .Field("pivot", &RectTransform::pivot)
-        .Field("size", &RectTransform::size)
-        .Field("offset", &RectTransform::offset);
+    AddPlacementFields(registry.Class<RectTransform>("RectTransform"));
 }
 
 void RegisterPortraitRect(Registry& registry) {
-    registry.Class<PortraitRect>("PortraitRect")
-        .Field("anchorMin", &PortraitRect::anchorMin)
-        .Field("anchorMax", &PortraitRect::anchorMax)
-        .Field("pivot", &PortraitRect::pivot)
-        .Field("size", &PortraitRect::size)
-        .Field("offset", &PortraitRect::offset);
+    AddPlacementFields(registry.Class<PortraitRect>("PortraitRect"));
 }
 
 }  // namespace ms

@@ -20,7 +20,7 @@ public:
 // anchors equal, the element has `size` and sits with its pivot at the anchor
 // point plus `offset`; with anchors apart it stretches between them, `size`
 // adding to the stretched extent.
-class RectTransform : public Component {
+class RectPlacement : public Component {
 public:
     Vec3 anchorMin{0.5f, 0.5f, 0};
     Vec3 anchorMax{0.5f, 0.5f, 0};
@@ -29,16 +29,12 @@ public:
     Vec3 offset{0, 0, 0};
 };
 
+// The element's rectangle on any screen that has no PortraitRect for it.
+class RectTransform : public RectPlacement {};
+
 // The element's rectangle on a portrait screen (taller than wide), in place of
 // its RectTransform's: the same fields, so a control can move to another edge
 // when the phone turns.
-class PortraitRect : public Component {
-public:
-    Vec3 anchorMin{0.5f, 0.5f, 0};
-    Vec3 anchorMax{0.5f, 0.5f, 0};
-    Vec3 pivot{0.5f, 0.5f, 0};
-    Vec3 size{160, 60, 0};
-    Vec3 offset{0, 0, 0};
-};
+class PortraitRect : public RectPlacement {};
 
 }  // namespace ms

@@ -21,17 +21,9 @@ struct Frame {
 
 ScreenRect FullScreen(ScreenSize screen) { return {0, 0, screen.width, screen.height}; }
 
-ScreenRect Intersect(const ScreenRect& a, const ScreenRect& b) {
-    const float left = std::max(a.x, b.x), top = std::max(a.y, b.y);
-    const float right = std::min(a.x + a.width, b.x + b.width);
-    const float bottom = std::min(a.y + a.height, b.y + b.height);
-    return {left, top, std::max(0.0f, right - left), std::max(0.0f, bottom - top)};
-}
-
 // Anchors and pivot have y growing upward from the parent's bottom edge; the
 // result is in screen pixels with y growing downward.
-template <class Placement>
-ScreenRect Place(const Placement& rt, const ScreenRect& parent, float scale) {
+ScreenRect Place(const RectPlacement& rt, const ScreenRect& parent, float scale) {
     const float parentBottom = parent.y + parent.height;
     const float minX = parent.x + rt.anchorMin.x * parent.width;
     const float maxX = parent.x + rt.anchorMax.x * parent.width;
@@ -125,6 +117,13 @@ private:
 };
 
 }  // namespace
+
+ScreenRect Intersect(const ScreenRect& a, const ScreenRect& b) {
+    const float left = std::max(a.x, b.x), top = std::max(a.y, b.y);
+    const float right = std::min(a.x + a.width, b.x + b.width);
+    const float bottom = std::min(a.y + a.height, b.y + b.height);
+    return {left, top, std::max(0.0f, right - left), std::max(0.0f, bottom - top)};
+}
 
 // Match the shorter side: the reference resolution is turned to the screen's
 // orientation and scaled by the shorter side's ratio, unless the longer side

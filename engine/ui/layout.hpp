@@ -20,6 +20,9 @@ struct ScreenSize {
     float width = 1280, height = 720;
 };
 
+// The part of `a` that is also in `b`; empty (zero width or height) where they do not meet.
+ScreenRect Intersect(const ScreenRect& a, const ScreenRect& b);
+
 inline bool IsPortrait(ScreenSize screen) { return screen.height > screen.width; }
 
 // The parts of the screen that notches, rounded corners and the home bar take,

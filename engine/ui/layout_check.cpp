@@ -22,13 +22,6 @@ bool Live(const GameObject& object) {
     return c && c->isActiveAndEnabled();
 }
 
-ScreenRect Intersect(const ScreenRect& a, const ScreenRect& b) {
-    const float left = std::max(a.x, b.x), top = std::max(a.y, b.y);
-    const float right = std::min(a.x + a.width, b.x + b.width);
-    const float bottom = std::min(a.y + a.height, b.y + b.height);
-    return {left, top, std::max(0.0f, right - left), std::max(0.0f, bottom - top)};
-}
-
 bool Meets(const ScreenRect& a, const ScreenRect& b, float tolerance) {
     const ScreenRect common = Intersect(a, b);
     return common.width > tolerance && common.height > tolerance;

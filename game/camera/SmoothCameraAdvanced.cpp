@@ -88,13 +88,7 @@ void SmoothCameraAdvanced::FocusOn(GameObject* argTarget) {
     SetTarget(argTarget);
     if (!argTarget) return;
     CameraTransform().SetParent(&argTarget->transform());
-    const float h = ShowcaseHeight();
-    if (h < 0) return;
-    lookAtOffset = {0, h, 0};
-    height.SetCurrent(h + 0.5f);
-    distance.SetCurrent(h + 1);
-    panY.SetCurrent(0);
-    panX.SetCurrent(0);
+    ResetPosition();
 }
 
 void SmoothCameraAdvanced::ResetPosition() {

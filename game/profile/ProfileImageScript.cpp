@@ -2,10 +2,10 @@
 
 #include "engine/content/registry.hpp"
 #include "engine/core/game.hpp"
-#include "engine/core/transform.hpp"
 #include "engine/fx/particle_system.hpp"
 #include "engine/store/store.hpp"
 #include "game/frontend/Handling.hpp"
+#include "game/profile/ProfileLists.hpp"
 #include "game/state/GameData.hpp"
 
 namespace ms {
@@ -13,22 +13,11 @@ namespace {
 
 constexpr int kReward = 500;
 
-GameObject* At(const std::vector<Ref<GameObject>>& list, int index) {
-    if (index < 0 || static_cast<std::size_t>(index) >= list.size()) return nullptr;
-    return list[static_cast<std::size_t>(index)].get();
-}
-
-void PutOn(const Ref<GameObject>& mark, GameObject* button) {
-    if (!mark || !button) return;
-    mark->transform().SetParent(&button->transform(), false);
-    mark->transform().localPosition = {0, 0, 0};
-}
-
 }  // namespace
 
 void ProfileImageScript::Start() {
     if (const int pic = store().GetInt("ProfilePic", 0); pic >= 1) {
-        profile = At(Profile_pics, pic - 1);
+        profile = ProfileEntry(Profile_pics, pic - 1);
         Show(profile, true);
     }
     if (conratzParticle) conratzParticle->Stop();
@@ -79,10 +68,10 @@ void ProfileImageScript::claim() {
 }
 
 void ProfileImageScript::profile1(int y) {
-    PutOn(tick, At(Profiles, y - 1));
-    PutOn(E_tick, At(E_Profiles, y - 1));
+    PutMarkOn(tick, ProfileEntry(Profiles, y - 1));
+    PutMarkOn(E_tick, ProfileEntry(E_Profiles, y - 1));
     store().SetInt("ProfilePic", y);
-    profile = At(Profile_pics, y - 1);
+    profile = ProfileEntry(Profile_pics, y - 1);
     Show(profile, true);
 }
 

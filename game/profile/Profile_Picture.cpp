@@ -9,23 +9,13 @@
 #include "engine/fx/particle_system.hpp"
 #include "engine/store/store.hpp"
 #include "game/frontend/Handling.hpp"
+#include "game/profile/ProfileLists.hpp"
 #include "game/state/GameData.hpp"
 
 namespace ms {
 namespace {
 
 constexpr const char* kNoProfile = "Edit Profile";
-
-GameObject* At(const std::vector<Ref<GameObject>>& list, int index) {
-    if (index < 0 || static_cast<std::size_t>(index) >= list.size()) return nullptr;
-    return list[static_cast<std::size_t>(index)].get();
-}
-
-void PutOn(const Ref<GameObject>& mark, GameObject* button) {
-    if (!mark || !button) return;
-    mark->transform().SetParent(&button->transform(), false);
-    mark->transform().localPosition = {0, 0, 0};
-}
 
 }  // namespace
 
@@ -56,7 +46,7 @@ void ProfileControls::Start() {
     }
     const int chosen = store().GetInt("CurrentProfile", 1);
     for (int k = 0; k < kLists; ++k) {
-        GameObject* picture = At(Pictures(k), chosen - 1);
+        GameObject* picture = ProfileEntry(Pictures(k), chosen - 1);
         Shown(k) = picture;
         if (picture) picture->SetActive(true);
     }
@@ -68,7 +58,7 @@ void ProfileControls::LateUpdate() {
 }
 
 void ProfileControls::ShowStored(int k) {
-    if (GameObject* picture = At(Pictures(k), store().GetInt("CurrentProfile", 1) - 1)) picture->SetActive(true);
+    if (GameObject* picture = ProfileEntry(Pictures(k), store().GetInt("CurrentProfile", 1) - 1)) picture->SetActive(true);
 }
 
 void ProfileControls::Profile_pic(int y) {
@@ -76,12 +66,12 @@ void ProfileControls::Profile_pic(int y) {
     const std::size_t count = Pictures(0).size();
     for (int k = 0; k < kLists; ++k)
         for (std::size_t i = 0; i < count; ++i)
-            if (GameObject* picture = At(Pictures(k), static_cast<int>(i))) picture->SetActive(false);
-    PutOn(tick, At(profile_btn, y - 1));
-    PutOn(E_tick, At(E_profile_btn, y - 1));
+            if (GameObject* picture = ProfileEntry(Pictures(k), static_cast<int>(i))) picture->SetActive(false);
+    PutMarkOn(tick, ProfileEntry(profile_btn, y - 1));
+    PutMarkOn(E_tick, ProfileEntry(E_profile_btn, y - 1));
     store().SetInt("CurrentProfile", y);
     for (int k = 0; k < kLists; ++k) {
-        GameObject* picture = At(Pictures(k), y - 1);
+        GameObject* picture = ProfileEntry(Pictures(k), y - 1);
         Shown(k) = picture;
         if (picture) picture->SetActive(true);
     }

@@ -27,14 +27,24 @@ RectTransform& Place(GameObject& o, Vec3 anchorMin, Vec3 anchorMax, Vec3 size, V
     return r;
 }
 
-Text& AddText(Game& game, GameObject& parent, const std::string& name, const std::string& value, int size,
-              Vec3 offset) {
+Text& AddLabel(Game& game, GameObject& parent, const std::string& name, const std::string& value, int size,
+               Vec3 anchor, Vec3 pivot, Vec3 box, Vec3 offset, Vec3 color, TextAlign align = TextAlign::Left) {
     GameObject& o = game.CreateObject(name, &parent.transform());
-    Place(o, {0.5f, 0.5f, 0}, {0.5f, 0.5f, 0}, {900, 90, 0}, offset);
+    Place(o, anchor, anchor, box, offset).pivot = pivot;
     auto& text = o.AddComponent<Text>();
     text.text = value;
     text.fontSize = size;
+    text.color = color;
+    text.alignment = align;
     return text;
+}
+
+// A centred white line of text in a wide box.
+Text& AddText(Game& game, GameObject& parent, const std::string& name, const std::string& value, int size,
+              Vec3 offset) {
+    const Vec3 centre{0.5f, 0.5f, 0};
+    return AddLabel(game, parent, name, value, size, centre, centre, {900, 90, 0}, offset, {1, 1, 1},
+                    TextAlign::Center);
 }
 
 GameObject& AddButton(Game& game, GameObject& root, const std::string& name, const std::string& label,
@@ -70,18 +80,6 @@ GameObject& AddShape(Game& game, GameObject& parent, const std::string& name, Ve
     image.color = color;
     image.sprite = sprite;
     return o;
-}
-
-Text& AddLabel(Game& game, GameObject& parent, const std::string& name, const std::string& value, int size,
-               Vec3 anchor, Vec3 pivot, Vec3 box, Vec3 offset, Vec3 color, TextAlign align = TextAlign::Left) {
-    GameObject& o = game.CreateObject(name, &parent.transform());
-    Place(o, anchor, anchor, box, offset).pivot = pivot;
-    auto& text = o.AddComponent<Text>();
-    text.text = value;
-    text.fontSize = size;
-    text.color = color;
-    text.alignment = align;
-    return text;
 }
 
 void AddBadge(Game& game, GameObject& card) {

@@ -11,32 +11,9 @@
   replace the briefing panel's English when the scene is built.
 """
 from menu_kit import ENGLISH, KEYS, comp, languages, music, obj
+from scene_kit import move_paths
 
 MISSION_KEYS = [k for k in KEYS if k.startswith(("hud_", "end_"))]
-
-
-def _rewrite_paths(objects, moved):
-    """Every field value that names a path in `moved` (or a path below it) names the new path."""
-    def rewrite(v):
-        if isinstance(v, str) and v.startswith("/"):
-            for old, new in moved.items():
-                if v == old or v.startswith(old + "/"):
-                    return new + v[len(old):]
-            return v
-        if isinstance(v, list):
-            return [rewrite(x) for x in v]
-        if isinstance(v, dict):
-            return {k: rewrite(x) for k, x in v.items()}
-        return v
-
-    def walk(o):
-        for c in o.get("components", []):
-            if "fields" in c:
-                c["fields"] = rewrite(c["fields"])
-        for child in o.get("children", []):
-            walk(child)
-    for o in objects:
-        walk(o)
 
 
 def translation_object(objects):
@@ -60,7 +37,7 @@ def translation_object(objects):
             walk(child, old_path, path)
     for o in objects:
         walk(o, "", "")
-    _rewrite_paths(objects, moved)
+    move_paths(objects, moved)
     fields = {"LocalizeAbleText": paths}
     fields.update(languages())
     return obj("Localization", components=[comp("TranslationAlgorithm", **fields)])

@@ -3,7 +3,7 @@ client with its rotating button and scrolling list, the daily claim button,
 the daily rewards list and the gift offer. Each function returns root objects
 for a scene's "objects" list; the objects find each other by the paths given
 here, so keep the root names."""
-from scene_kit import button, canvas, comp, image, obj, panel, text
+from scene_kit import button, canvas, comp, image, move_paths, obj, panel, text
 
 OWN_PACKAGE = "com.mechshift.game"
 
@@ -158,27 +158,8 @@ def nested(roots, parent):
     The objects keep their names."""
     moved = {"/" + r["name"]: parent + "/" + r["name"] for r in roots}
 
-    def rewrite(v):
-        if isinstance(v, str):
-            for old, new in moved.items():
-                if v == old or v.startswith(old + "/"):
-                    return new + v[len(old):]
-            return v
-        if isinstance(v, list):
-            return [rewrite(x) for x in v]
-        if isinstance(v, dict):
-            return {k: rewrite(x) for k, x in v.items()}
-        return v
-
-    def walk(o):
-        for c in o.get("components", []):
-            if "fields" in c:
-                c["fields"] = rewrite(c["fields"])
-        for child in o.get("children", []):
-            walk(child)
-
+    move_paths(roots, moved)
     for r in roots:
-        walk(r)
         components = [c for c in r.get("components", []) if c["class"] != "Canvas"]
         if not any(c["class"] == "RectTransform" for c in components):
             components.insert(0, comp("RectTransform", anchorMin=[0, 0, 0], anchorMax=[1, 1, 0], size=[0, 0, 0]))

@@ -85,3 +85,29 @@ def canvas(name, children, order=0, active=None):
     return obj(name, active=active, components=[comp("Canvas", sortingOrder=order)], children=children)
 
 
+
+
+def move_paths(objects, moved):
+    """Every field value in `objects` (and their children) that names a path of `moved` ({old: new}), or a
+    path below one, names the new path instead."""
+    def rewrite(v):
+        if isinstance(v, str):
+            for old, new in moved.items():
+                if v == old or v.startswith(old + "/"):
+                    return new + v[len(old):]
+            return v
+        if isinstance(v, list):
+            return [rewrite(x) for x in v]
+        if isinstance(v, dict):
+            return {k: rewrite(x) for k, x in v.items()}
+        return v
+
+    def walk(o):
+        for c in o.get("components", []):
+            if "fields" in c:
+                c["fields"] = rewrite(c["fields"])
+        for child in o.get("children", []):
+            walk(child)
+
+    for o in objects:
+        walk(o)

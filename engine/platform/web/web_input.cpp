@@ -75,34 +75,26 @@ EM_BOOL OnKey(int eventType, const EmscriptenKeyboardEvent* event, void* user) {
     return name.empty() ? EM_FALSE : EM_TRUE;
 }
 
+// Routes the page's events to `input`; with null, stops routing them.
+void Listen(WebInput* input) {
+    const char* target = WebCanvas::kSelector;
+    const bool on = input != nullptr;
+    emscripten_set_touchstart_callback(target, input, EM_TRUE, on ? &OnTouch : nullptr);
+    emscripten_set_touchmove_callback(target, input, EM_TRUE, on ? &OnTouch : nullptr);
+    emscripten_set_touchend_callback(target, input, EM_TRUE, on ? &OnTouch : nullptr);
+    emscripten_set_touchcancel_callback(target, input, EM_TRUE, on ? &OnTouch : nullptr);
+    emscripten_set_mousedown_callback(target, input, EM_TRUE, on ? &OnMouse : nullptr);
+    emscripten_set_mousemove_callback(target, input, EM_TRUE, on ? &OnMouse : nullptr);
+    emscripten_set_mouseup_callback(target, input, EM_TRUE, on ? &OnMouse : nullptr);
+    emscripten_set_wheel_callback(target, input, EM_TRUE, on ? &OnWheel : nullptr);
+    emscripten_set_keydown_callback(kWindow, input, EM_TRUE, on ? &OnKey : nullptr);
+    emscripten_set_keyup_callback(kWindow, input, EM_TRUE, on ? &OnKey : nullptr);
+}
+
 }  // namespace
 
-WebInput::WebInput(InputRouter& router, const WebCanvas& canvas) : router_(router), canvas_(canvas) {
-    const char* target = WebCanvas::kSelector;
-    emscripten_set_touchstart_callback(target, this, EM_TRUE, OnTouch);
-    emscripten_set_touchmove_callback(target, this, EM_TRUE, OnTouch);
-    emscripten_set_touchend_callback(target, this, EM_TRUE, OnTouch);
-    emscripten_set_touchcancel_callback(target, this, EM_TRUE, OnTouch);
-    emscripten_set_mousedown_callback(target, this, EM_TRUE, OnMouse);
-    emscripten_set_mousemove_callback(target, this, EM_TRUE, OnMouse);
-    emscripten_set_mouseup_callback(target, this, EM_TRUE, OnMouse);
-    emscripten_set_wheel_callback(target, this, EM_TRUE, OnWheel);
-    emscripten_set_keydown_callback(kWindow, this, EM_TRUE, OnKey);
-    emscripten_set_keyup_callback(kWindow, this, EM_TRUE, OnKey);
-}
+WebInput::WebInput(InputRouter& router, const WebCanvas& canvas) : router_(router), canvas_(canvas) { Listen(this); }
 
-WebInput::~WebInput() {
-    const char* target = WebCanvas::kSelector;
-    emscripten_set_touchstart_callback(target, nullptr, EM_TRUE, nullptr);
-    emscripten_set_touchmove_callback(target, nullptr, EM_TRUE, nullptr);
-    emscripten_set_touchend_callback(target, nullptr, EM_TRUE, nullptr);
-    emscripten_set_touchcancel_callback(target, nullptr, EM_TRUE, nullptr);
-    emscripten_set_mousedown_callback(target, nullptr, EM_TRUE, nullptr);
-    emscripten_set_mousemove_callback(target, nullptr, EM_TRUE, nullptr);
-    emscripten_set_mouseup_callback(target, nullptr, EM_TRUE, nullptr);
-    emscripten_set_wheel_callback(target, nullptr, EM_TRUE, nullptr);
-    emscripten_set_keydown_callback(kWindow, nullptr, EM_TRUE, nullptr);
-    emscripten_set_keyup_callback(kWindow, nullptr, EM_TRUE, nullptr);
-}
+WebInput::~WebInput() { Listen(nullptr); }
 
 }  // namespace ms

@@ -91,10 +91,7 @@ TEST(ContentErrors, AFailedSceneLoadKeepsTheCurrentScene) {
     content.Write("scenes/Good.json", R"({"objects": [{"name": "Arena", "components": [{"class": "ContentProbe", "fields": {"count": 4}}]}]})");
     content.Write("scenes/Broken.json", R"({"objects": [{"name": "Arena", "components": [{"class": "ContentProbe", "fields": {"count": "4"}}]}]})");
     Game game;
-    game.log().SetEcho(false);
-    InstallContent(game, content.dir());
-    game.LoadScene("Good");
-    game.Frame(kFrame);
+    StartOnScene(game, content, "Good");
     ASSERT_EQ(game.sceneName(), "Good");
     GameObject* arena = game.Find("/Arena");
     ASSERT_NE(arena, nullptr);
@@ -108,11 +105,7 @@ TEST(ContentErrors, AFailedSceneLoadKeepsTheCurrentScene) {
                                             ": /Arena: ContentProbe.count: expected an integer, got text"},
                           Case{"Elsewhere", "no scene file " + (content.dir() / "scenes/Elsewhere.json").string()}}) {
         SCOPED_TRACE(c.scene);
-        game.LoadScene(c.scene);
-        game.Frame(kFrame);
-        EXPECT_TRUE(game.log().Contains(c.logged));
-        EXPECT_EQ(game.sceneName(), "Good");
-        EXPECT_EQ(game.Find("/Arena"), arena);
+        ExpectLoadKeepsGood(game, c.scene, c.logged, arena);
         EXPECT_EQ(arena->GetComponent<ContentProbe>()->count, 4);
         EXPECT_EQ(game.objectCount(), objects);
     }

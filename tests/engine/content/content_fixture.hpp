@@ -40,6 +40,25 @@ inline void ExpectSceneRefused(const TempContent& content, const std::string& js
     EXPECT_EQ(game.objectCount(), 0u);
 }
 
+// `game` on the content's scene `scene`, after its first frame.
+inline void StartOnScene(Game& game, const TempContent& content, const std::string& scene) {
+    game.log().SetEcho(false);
+    InstallContent(game, content.dir());
+    game.LoadScene(scene);
+    game.Frame(kFrame);
+}
+
+// A load of `scene` that must fail with a logged line holding `logged`, while the current scene "Good" stays with
+// its object `arena`.
+inline void ExpectLoadKeepsGood(Game& game, const std::string& scene, const std::string& logged,
+                                const GameObject* arena) {
+    game.LoadScene(scene);
+    game.Frame(kFrame);
+    EXPECT_TRUE(game.log().Contains(logged));
+    EXPECT_EQ(game.sceneName(), "Good");
+    EXPECT_EQ(game.Find("/Arena"), arena);
+}
+
 enum class ProbeMood { Calm = 0, Alert = 1, Angry = 2 };
 
 // Registered as "ContentProbe"; it notes what it saw in Awake.

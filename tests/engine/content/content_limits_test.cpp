@@ -168,10 +168,7 @@ TEST(ContentLimits, NamesThatLeadOutOfTheContentFolderLoadNothing) {
     content.Write("scenes/Deep.json", R"({"objects": [)" + Chain(50000) + "]}");
 
     Game game;
-    game.log().SetEcho(false);
-    InstallContent(game, content.dir());
-    game.LoadScene("Good");
-    game.Frame(kFrame);
+    StartOnScene(game, content, "Good");
     ASSERT_EQ(game.sceneName(), "Good");
     GameObject* arena = game.Find("/Arena");
 
@@ -195,11 +192,7 @@ TEST(ContentLimits, NamesThatLeadOutOfTheContentFolderLoadNothing) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.scene);
-        game.LoadScene(c.scene);
-        game.Frame(kFrame);
-        EXPECT_TRUE(game.log().Contains(c.logged));
-        EXPECT_EQ(game.sceneName(), "Good");
-        EXPECT_EQ(game.Find("/Arena"), arena);
+        ExpectLoadKeepsGood(game, c.scene, c.logged, arena);
     }
     EXPECT_EQ(game.sceneLoadCount(), 1);
     // Dots, dashes and underscores inside a name are fine.

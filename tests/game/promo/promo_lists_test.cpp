@@ -34,6 +34,20 @@ protected:
     TestGame t_;
 };
 
+// A fresh start of the scene against a server with `fault` switched on, short request timeouts and the given
+// network.
+struct FaultyStart {
+    FaultyStart(const char* fault, const char* network) {
+        server.Control(fault);
+        PointAtServer(t.game(), server);
+        t.game().settings().Set("promo.timeout_seconds", "0.5");
+        t.SetShared("Reachability.forced", network);
+        t.Scene("OnlineLists");
+    }
+    DevServer server;
+    TestGame t;
+};
+
 TEST_F(PromoLists, TheSliderShowsItsPanelButItsListComesOnlyFromTheMainClientsRecord) {
     Start();
     ASSERT_TRUE(RunUntil(t_, [&] { return t_.Active("/SliderPanel"); }));
@@ -57,13 +71,9 @@ TEST_F(PromoLists, EveryFeedFaultLeavesTheSliderAndTheVariantHiddenAndTheNextSta
     for (const char* fault : {"feed=404", "feed=down", "feed=hugedoc", "feed=slow&slow=3", "feed=badjson",
                               "feed=nokeys"}) {
         SCOPED_TRACE(fault);
-        DevServer server;
-        server.Control(fault);
-        TestGame t;
-        PointAtServer(t.game(), server);
-        t.game().settings().Set("promo.timeout_seconds", "0.5");
-        t.SetShared("Reachability.forced", "none");  // the offline button stays out of it
-        t.Scene("OnlineLists");
+        FaultyStart start(fault, "none");  // the offline button stays out of it
+        DevServer& server = start.server;
+        TestGame& t = start.t;
         ASSERT_TRUE(RunUntil(t, [&] { return server.Count("feed") == 2; }));
         RunFor(t, 0.7);
         EXPECT_TRUE(t.Logged("ERROR: "));
@@ -121,13 +131,9 @@ TEST_F(PromoLists, AnOfflineDocumentFaultShowsNothingAndIsNotTriedAgain) {
     for (const char* fault : {"offline=404", "offline=badjson", "offline=nokeys", "offline=down", "offline=hugedoc",
                               "offline=slow&slow=3"}) {
         SCOPED_TRACE(fault);
-        DevServer server;
-        server.Control(fault);
-        TestGame t;
-        PointAtServer(t.game(), server);
-        t.game().settings().Set("promo.timeout_seconds", "0.5");
-        t.SetShared("Reachability.forced", "wifi");
-        t.Scene("OnlineLists");
+        FaultyStart start(fault, "wifi");
+        DevServer& server = start.server;
+        TestGame& t = start.t;
         ASSERT_TRUE(RunUntil(t, [&] { return t.Logged("ERROR: "); }));
         t.Wait(5);
         RunFor(t, 0.2);

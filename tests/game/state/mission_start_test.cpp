@@ -2,8 +2,10 @@
 // per-frame HUD and victory check.
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <limits>
 #include <string>
+#include <utility>
 
 #include "engine/core/game.hpp"
 #include "engine/testing/harness.hpp"
@@ -20,6 +22,10 @@ protected:
         t_.Scene("Mission");
     }
     int NOK() { return static_cast<int>(t_.GetShared("GameHandler.NOK").AsNumber()); }
+    // Whether each object is active in the hierarchy, against the expected state beside its path.
+    void ExpectActive(std::initializer_list<std::pair<const char*, bool>> states) {
+        for (const auto& [path, on] : states) EXPECT_EQ(t_.Active(path), on) << path;
+    }
     MissionContent content_;
     TestGame t_{content_.path()};
 };
@@ -28,16 +34,9 @@ TEST_F(MissionStart, SwitchesOnTheStoredLevelAndRobotAndPlacesTheRobotAtTheStart
     t_.SetShared("GameHandler.NOK", 5);  // left over from an earlier mission
     t_.SetShared("GameHandler.PlayerDead", true);
     Start(1, 1);
-    EXPECT_TRUE(t_.Active("/Levels/L1"));
-    EXPECT_FALSE(t_.Active("/Levels/L2"));
-    EXPECT_TRUE(t_.Active("/Robots/R1"));
-    EXPECT_FALSE(t_.Active("/Robots/R0"));
-    EXPECT_TRUE(t_.Active("/HUD/P1"));
-    EXPECT_TRUE(t_.Active("/Cuts/C1"));
-    EXPECT_TRUE(t_.Active("/CutCam"));
-    EXPECT_TRUE(t_.Active("/CutCanvas"));
-    EXPECT_TRUE(t_.Active("/Instruction"));
-    EXPECT_TRUE(t_.Active("/Counter"));
+    ExpectActive({{"/Levels/L1", true}, {"/Levels/L2", false}, {"/Robots/R1", true}, {"/Robots/R0", false},
+                  {"/HUD/P1", true}, {"/Cuts/C1", true}, {"/CutCam", true}, {"/CutCanvas", true},
+                  {"/Instruction", true}, {"/Counter", true}});
     for (const char* off : {"/KitCam", "/MF", "/Mobile", "/Touch", "/HUD/Time", "/HUD/Pause", "/After",
                             "/Counter/CarIcon", "/Counter/AmbIcon", "/CutCanvas/Skip"})
         EXPECT_FALSE(t_.Active(off)) << off;
@@ -122,12 +121,8 @@ TEST_F(MissionStart, SkipAfterFourSecondsThenTheEndOfTheCutsceneAtEighteen) {
     t_.Wait(0.2);
     EXPECT_TRUE(t_.Active("/CutCanvas/Skip"));
     t_.Call("GameHandler", "GameHandler.SkipCutScene");
-    EXPECT_FALSE(t_.Active("/CutCam"));
-    EXPECT_FALSE(t_.Active("/Cuts/C1"));
-    EXPECT_FALSE(t_.Active("/CutCanvas"));
-    EXPECT_TRUE(t_.Active("/KitCam"));
-    EXPECT_TRUE(t_.Active("/Mobile"));
-    EXPECT_TRUE(t_.Active("/HUD/Pause"));
+    ExpectActive({{"/CutCam", false}, {"/Cuts/C1", false}, {"/CutCanvas", false}, {"/KitCam", true},
+                  {"/Mobile", true}, {"/HUD/Pause", true}});
     EXPECT_TRUE(t_.GetShared("Add_Enemy.Check_Cutscene").AsBool());
 
     // The player turns the kit camera off; the 18 s sequence still runs and turns it on again.
@@ -145,20 +140,14 @@ TEST_F(MissionStart, WithADroneTheCutsceneEndLeavesTheKitCameraOff) {
     GameObject& drone = t_.game().CreateObject("Drone");
     drone.SetTag("drone");
     t_.Wait(18.1);
-    EXPECT_FALSE(t_.Active("/KitCam"));
-    EXPECT_TRUE(t_.Active("/Mobile"));
-    EXPECT_TRUE(t_.Active("/HUD/Pause"));
-    EXPECT_FALSE(t_.Active("/Cuts/C1"));
+    ExpectActive({{"/KitCam", false}, {"/Mobile", true}, {"/HUD/Pause", true}, {"/Cuts/C1", false}});
     EXPECT_FALSE(t_.GetShared("Add_Enemy.Check_Cutscene").AsBool());
 }
 
 TEST_F(MissionStart, ContinueClosesTheBriefingAndOpensTheControls) {
     Start(1);
     t_.Call("GameHandler", "GameHandler.Continue");
-    EXPECT_FALSE(t_.Active("/Instruction"));
-    EXPECT_TRUE(t_.Active("/Mobile"));
-    EXPECT_TRUE(t_.Active("/HUD/Pause"));
-    EXPECT_TRUE(t_.Active("/Touch"));
+    ExpectActive({{"/Instruction", false}, {"/Mobile", true}, {"/HUD/Pause", true}, {"/Touch", true}});
     EXPECT_TRUE(t_.GetShared("CarLevel.Robotcanvas").AsBool());
 }
 
