@@ -1,6 +1,7 @@
 #include "engine/core/game.hpp"
 
 #include <algorithm>
+#include <random>
 
 #include "engine/core/printable_text.hpp"
 #include "engine/content/settings.hpp"
@@ -22,7 +23,14 @@ Game::Game()
     : store_(OpenMemoryStore()),
       settings_(std::make_unique<Settings>()),
       input_(std::make_unique<Input>()),
-      physics_(std::make_unique<PhysicsWorld>(*this)) {}
+      physics_(std::make_unique<PhysicsWorld>(*this)),
+      randomSeed_((std::uint64_t{std::random_device{}()} << 32) ^ std::random_device{}()),
+      random_(randomSeed_) {}
+
+void Game::SetRandomSeed(std::uint64_t seed) {
+    randomSeed_ = seed;
+    random_.Seed(Random::SceneSeed(seed, sceneName_));
+}
 
 Game::~Game() {
     for (auto& r : routines_)
@@ -510,7 +518,8 @@ void Game::Frame(double realDeltaSeconds, bool render) {
     ++time_.frameCount;
 
     // 1. Physics steps.
-    fixedAccumulator_ += real * time_.timeScale;
+    frameAdvance_ = real * time_.timeScale;
+    fixedAccumulator_ += frameAdvance_;
     for (int steps = 0; fixedAccumulator_ + kTimeEpsilon >= time_.fixedDeltaTime && steps < kMaxFixedStepsPerFrame;
          ++steps) {
         RunFixedStep();
@@ -666,6 +675,16 @@ void Game::LoadPendingScene() {
         return;
     }
     ClearScene();
+    // The new scene starts from nothing the last one left: its draws, its
+    // fixed steps and the physics world's caches begin as on a first load.
+    // Fixed steps: as if the frame that loaded it had been the game's first.
+    random_.Seed(Random::SceneSeed(randomSeed_, name));
+    fixedAccumulator_ = frameAdvance_;
+    for (int steps = 0; fixedAccumulator_ + kTimeEpsilon >= time_.fixedDeltaTime && steps < kMaxFixedStepsPerFrame;
+         ++steps)
+        fixedAccumulator_ -= time_.fixedDeltaTime;
+    fixedAccumulator_ = std::min<double>(fixedAccumulator_, time_.fixedDeltaTime);
+    physics_->Restart();
     sceneName_ = name;
     build(*this);
     ++sceneLoads_;
