@@ -17,6 +17,14 @@ namespace {
 constexpr double kTimeEpsilon = 1e-6;
 constexpr int kMaxFixedStepsPerFrame = 20;
 constexpr int kMaxRemovalPasses = 16;
+
+// Takes off `accumulated` the fixed steps it holds, as many as a frame may run; returns how many.
+int TakeFixedSteps(double& accumulated, double step) {
+    int steps = 0;
+    for (; accumulated + kTimeEpsilon >= step && steps < kMaxFixedStepsPerFrame; ++steps) accumulated -= step;
+    accumulated = std::min(accumulated, step);
+    return steps;
+}
 }  // namespace
 
 Game::Game()
@@ -520,12 +528,7 @@ void Game::Frame(double realDeltaSeconds, bool render) {
     // 1. Physics steps.
     frameAdvance_ = real * time_.timeScale;
     fixedAccumulator_ += frameAdvance_;
-    for (int steps = 0; fixedAccumulator_ + kTimeEpsilon >= time_.fixedDeltaTime && steps < kMaxFixedStepsPerFrame;
-         ++steps) {
-        RunFixedStep();
-        fixedAccumulator_ -= time_.fixedDeltaTime;
-    }
-    fixedAccumulator_ = std::min<double>(fixedAccumulator_, time_.fixedDeltaTime);
+    for (int steps = TakeFixedSteps(fixedAccumulator_, time_.fixedDeltaTime); steps > 0; --steps) RunFixedStep();
 
     // 2. Input and UI events.
     input_->BeginFrame();
@@ -680,10 +683,7 @@ void Game::LoadPendingScene() {
     // Fixed steps: as if the frame that loaded it had been the game's first.
     random_.Seed(Random::SceneSeed(randomSeed_, name));
     fixedAccumulator_ = frameAdvance_;
-    for (int steps = 0; fixedAccumulator_ + kTimeEpsilon >= time_.fixedDeltaTime && steps < kMaxFixedStepsPerFrame;
-         ++steps)
-        fixedAccumulator_ -= time_.fixedDeltaTime;
-    fixedAccumulator_ = std::min<double>(fixedAccumulator_, time_.fixedDeltaTime);
+    TakeFixedSteps(fixedAccumulator_, time_.fixedDeltaTime);
     physics_->Restart();
     sceneName_ = name;
     build(*this);
