@@ -62,7 +62,7 @@ campaign: build
 	scripts/campaign --robots $(CAMPAIGN_ROBOTS) --jobs $(CAMPAIGN_JOBS)
 
 # The campaign of one robot, as every change is checked, and 1,000 missions
-# in one process whose memory must hold.
+# in one process whose memory must hold and which must all be won.
 campaign-ci: build
 	scripts/campaign --robots 0 --jobs $(CAMPAIGN_JOBS)
 	./build/bench/campaign_memory --missions 1000 > build/campaign/memory.jsonl \

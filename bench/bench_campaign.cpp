@@ -31,6 +31,7 @@ void BM_CampaignOneRobot(benchmark::State& state) {
     for (auto _ : state) {
         Game game;
         game.log().SetEcho(false);
+        game.SetRandomSeed(Random::kDefaultSeed);
         InstallContent(game, DefaultContentDir());
         std::filesystem::remove_all(data);
         std::filesystem::create_directories(data);

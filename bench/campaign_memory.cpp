@@ -5,10 +5,9 @@
 //   campaign_memory [--missions N]
 //
 // Each line: {"missions":M,"won":W,"rss_kb":K}. Exits 1 if memory grew past
-// the bound, 2 for a bad command line. Whether the campaign is won is the
-// campaign run's check (scripts/campaign, one process per share of levels);
-// missions lost in this long run are named on stderr, because one mission's
-// outcome can still depend on what the process played before it.
+// the bound or any mission was lost (each is named on stderr as it ends): a
+// mission plays the same whatever the process played before it, so a mission
+// the campaign run wins alone is won here too. Exits 2 for a bad command line.
 #include <unistd.h>
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -52,6 +51,7 @@ int main(int argc, char** argv) {
     ms::RegisterGameTypes(ms::Registry::Instance());
     ms::Game game;
     game.log().SetEcho(false);
+    game.SetRandomSeed(ms::Random::kDefaultSeed);
     ms::InstallContent(game, ms::DefaultContentDir());
     const std::filesystem::path data =
         std::filesystem::temp_directory_path() / ("mechshift-campaign-memory-" + std::to_string(getpid()));
@@ -85,11 +85,15 @@ int main(int argc, char** argv) {
     const double growth = baseline > 0 && peak > 0 ? static_cast<double>(peak - baseline) / baseline : 0;
     std::printf("{\"baseline_kb\":%ld,\"peak_kb\":%ld,\"growth\":%.4f,\"won\":%d,\"missions\":%d}\n", baseline, peak,
                 growth, won, missions);
+    int code = 0;
     if (growth > kAllowedGrowth) {
         std::fprintf(stderr, "campaign_memory: memory grew %.1f%% after the first %d missions (allowed %.0f%%)\n",
                      growth * 100, kEvery, kAllowedGrowth * 100);
-        return 1;
+        code = 1;
     }
-    if (won != missions) std::fprintf(stderr, "campaign_memory: %d of %d missions won\n", won, missions);
-    return 0;
+    if (won != missions) {
+        std::fprintf(stderr, "campaign_memory: %d of %d missions won\n", won, missions);
+        code = 1;
+    }
+    return code;
 }

@@ -98,6 +98,7 @@ int RunAutoplay(const PlayOptions& options, AutoplayView view, const std::vector
     {
         Game game;
         if (!ConfigureGame(game, options.game, err)) return kScenarioScriptError;
+        game.SetRandomSeed(Random::kDefaultSeed);  // every campaign plays alike
         // The table and the bar are what a campaign shows; the game's own log stays in memory.
         game.log().SetEcho(false);
         ScenarioDriver driver(game, options.game.stepSeconds);

@@ -1,6 +1,7 @@
 #include "engine/core/game.hpp"
 
 #include <algorithm>
+#include <random>
 
 #include "engine/core/printable_text.hpp"
 #include "engine/content/settings.hpp"
@@ -16,13 +17,28 @@ namespace {
 constexpr double kTimeEpsilon = 1e-6;
 constexpr int kMaxFixedStepsPerFrame = 20;
 constexpr int kMaxRemovalPasses = 16;
+
+// Takes off `accumulated` the fixed steps it holds, as many as a frame may run; returns how many.
+int TakeFixedSteps(double& accumulated, double step) {
+    int steps = 0;
+    for (; accumulated + kTimeEpsilon >= step && steps < kMaxFixedStepsPerFrame; ++steps) accumulated -= step;
+    accumulated = std::min(accumulated, step);
+    return steps;
+}
 }  // namespace
 
 Game::Game()
     : store_(OpenMemoryStore()),
       settings_(std::make_unique<Settings>()),
       input_(std::make_unique<Input>()),
-      physics_(std::make_unique<PhysicsWorld>(*this)) {}
+      physics_(std::make_unique<PhysicsWorld>(*this)),
+      randomSeed_((std::uint64_t{std::random_device{}()} << 32) ^ std::random_device{}()),
+      random_(randomSeed_) {}
+
+void Game::SetRandomSeed(std::uint64_t seed) {
+    randomSeed_ = seed;
+    random_.Seed(Random::SceneSeed(seed, sceneName_));
+}
 
 Game::~Game() {
     for (auto& r : routines_)
@@ -510,13 +526,9 @@ void Game::Frame(double realDeltaSeconds, bool render) {
     ++time_.frameCount;
 
     // 1. Physics steps.
-    fixedAccumulator_ += real * time_.timeScale;
-    for (int steps = 0; fixedAccumulator_ + kTimeEpsilon >= time_.fixedDeltaTime && steps < kMaxFixedStepsPerFrame;
-         ++steps) {
-        RunFixedStep();
-        fixedAccumulator_ -= time_.fixedDeltaTime;
-    }
-    fixedAccumulator_ = std::min<double>(fixedAccumulator_, time_.fixedDeltaTime);
+    frameAdvance_ = real * time_.timeScale;
+    fixedAccumulator_ += frameAdvance_;
+    for (int steps = TakeFixedSteps(fixedAccumulator_, time_.fixedDeltaTime); steps > 0; --steps) RunFixedStep();
 
     // 2. Input and UI events.
     input_->BeginFrame();
@@ -666,6 +678,13 @@ void Game::LoadPendingScene() {
         return;
     }
     ClearScene();
+    // The new scene starts from nothing the last one left: its draws, its
+    // fixed steps and the physics world's caches begin as on a first load.
+    // Fixed steps: as if the frame that loaded it had been the game's first.
+    random_.Seed(Random::SceneSeed(randomSeed_, name));
+    fixedAccumulator_ = frameAdvance_;
+    TakeFixedSteps(fixedAccumulator_, time_.fixedDeltaTime);
+    physics_->Restart();
     sceneName_ = name;
     build(*this);
     ++sceneLoads_;

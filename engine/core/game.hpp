@@ -22,6 +22,7 @@
 #include "engine/core/game_object.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/object_index.hpp"
+#include "engine/core/random.hpp"
 #include "engine/core/routine.hpp"
 #include "engine/core/shared_state.hpp"
 #include "engine/core/time.hpp"
@@ -58,6 +59,11 @@ public:
     Settings& settings() { return *settings_; }
     Input& input() { return *input_; }
     PhysicsWorld& physics() { return *physics_; }
+    // Reseeded at every scene load from the run's seed (random.hpp). A new
+    // game draws its run's seed at random; headless runs and tests set a fixed
+    // one, so that they play alike every time.
+    Random& random() { return random_; }
+    void SetRandomSeed(std::uint64_t seed);
     template <class T>
     T& Shared() {
         return shared_.Get<T>();
@@ -202,6 +208,8 @@ private:
     std::unique_ptr<Settings> settings_;
     std::unique_ptr<Input> input_;
     std::unique_ptr<PhysicsWorld> physics_;
+    std::uint64_t randomSeed_;
+    Random random_;
     std::unique_ptr<SceneSource> sceneSource_;
     std::function<void(Game&)> renderer_;
 
@@ -222,6 +230,7 @@ private:
     std::vector<DelayedRemoval> delayedRemovals_;
     std::vector<Ref<Object>> pendingRemovals_;
     double fixedAccumulator_ = 0;
+    double frameAdvance_ = 0;  // game time this frame added
     int building_ = 0;
     std::vector<Ref<GameObject>> pendingBuildRoots_;
 

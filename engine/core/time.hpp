@@ -19,4 +19,12 @@ struct Time {
     std::int64_t frameCount = 0;
 };
 
+// Game time is a sum of frame times, so the same frames make a span that reads
+// a hair differently late in a run than early in it. Spans are compared with a
+// margin far above that rounding and far below a frame, so that what happens
+// on a frame does not depend on how long the run has gone on.
+inline constexpr double kTimeSlack = 1e-6;
+// At least `seconds` have passed from `since` to `now`.
+inline bool Elapsed(double now, double since, double seconds) { return now - since + kTimeSlack >= seconds; }
+
 }  // namespace ms

@@ -63,4 +63,15 @@ void PhysicsWorld::Simulate(float dt) {
 
 void PhysicsWorld::SyncTransforms() { impl_->Sync(); }
 
+bool PhysicsWorld::Restart() {
+    const Impl& old = *impl_;
+    if (!old.colliders.empty() || !old.bodies.empty() || !old.homeless.empty() || !old.dirtyBodies.empty() ||
+        old.world.getNumCollisionObjects() != 0)
+        return false;
+    const std::uint64_t nextSerial = old.nextSerial;  // colliders that went live before keep their order
+    impl_ = std::make_unique<Impl>(*this);
+    impl_->nextSerial = nextSerial;
+    return true;
+}
+
 }  // namespace ms

@@ -62,6 +62,12 @@ public:
     // Colliders overlapping the sphere, in the order they went live.
     std::vector<Collider*> OverlapSphere(Vec3 center, float radius, bool hitTriggers = false);
 
+    // Builds the Bullet world anew when nothing is in it (a scene load has
+    // cleared it), so that nothing Bullet keeps from step to step (its pair
+    // cache and tree, its ids, its contact manifolds) carries the last scene's
+    // history into the next. False, and nothing changes, while something is in it.
+    bool Restart();
+
     struct Impl;
     Impl& impl() { return *impl_; }
 

@@ -121,6 +121,7 @@ bool ConfigureGame(Game& game, const HeadlessOptions& options, std::ostream& err
 int RunHeadless(const HeadlessOptions& options, std::ostream& out, std::ostream& err) {
     Game game;
     if (!ConfigureGame(game, options, err)) return kScenarioScriptError;
+    game.SetRandomSeed(Random::kDefaultSeed);  // a headless run plays alike every time
 
     ScenarioDriver driver(game, options.stepSeconds);
     StepStatus started = driver.Scene(options.scene);

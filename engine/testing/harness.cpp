@@ -18,6 +18,7 @@ std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\
 
 TestGame::TestGame(const std::filesystem::path& contentDir) : driver_(game_) {
     game_.SetStore(OpenMemoryStore());
+    game_.SetRandomSeed(Random::kDefaultSeed);
     InstallContent(game_, contentDir);
 }
 

@@ -106,6 +106,14 @@ bool Alive(const GameObject& object) {
     return !health || !health->dead();
 }
 
+// The objects of `refs` still in the scene.
+std::vector<GameObject*> Present(const std::vector<Ref<GameObject>>& refs) {
+    std::vector<GameObject*> present;
+    for (const Ref<GameObject>& ref : refs)
+        if (ref) present.push_back(ref.get());
+    return present;
+}
+
 bool HasTrigger(const GameObject& object) {
     for (const Collider* collider : object.GetComponents<Collider>())
         if (collider->isTrigger && collider->enabled()) return true;
@@ -122,8 +130,8 @@ bool Waiting(const GameObject& object) {
 
 }  // namespace
 
-AutoPilot::AutoPilot(Game& game, Steering& steering, ShotAim& aim, Limits limits)
-    : game_(game), steering_(steering), aim_(aim), limits_(limits) {}
+AutoPilot::AutoPilot(Game& game, Steering& steering, Limits limits)
+    : game_(game), steering_(steering), limits_(limits) {}
 
 AutoPilot::~AutoPilot() { Release(); }
 
@@ -138,11 +146,19 @@ Button* AutoPilot::FindButton(const std::vector<Button*>& buttons, const char* c
     return nullptr;
 }
 
+template <std::size_t N>
+void AutoPilot::FindButtons(const std::vector<Button*>& buttons, const char* const (&operations)[N],
+                            std::vector<Ref<Button>>& found) {
+    for (const char* operation : operations)
+        if (Button* button = FindButton(buttons, operation)) found.emplace_back(button);
+}
+
 bool AutoPilot::Begin(int level, int robot, std::string& error) {
     report_ = MissionReport{};
     report_.level = level;
     report_.robot = robot;
     outcome_ = Outcome::Playing;
+    steering_.Reset();
     GameHandler* handler = game_.FindObjectOfType<GameHandler>();
     if (!handler) {
         error = "no mission controller in scene " + game_.sceneName();
@@ -160,12 +176,9 @@ bool AutoPilot::Begin(int level, int robot, std::string& error) {
                 if (hold->button == control->name) control->buttons.emplace_back(hold);
         if (Joystick* stick = object->GetComponent<Joystick>()) sticks_.emplace_back(stick);
     }
-    for (const char* operation : kDialogOperations)
-        if (Button* button = FindButton(buttons, operation)) dialogButtons_.emplace_back(button);
-    for (const char* operation : kShootOperations)
-        if (Button* button = FindButton(buttons, operation)) shootButtons_.emplace_back(button);
-    for (const char* operation : kRobotFormOperations)
-        if (Button* button = FindButton(buttons, operation)) robotFormButtons_.emplace_back(button);
+    FindButtons(buttons, kDialogOperations, dialogButtons_);
+    FindButtons(buttons, kShootOperations, shootButtons_);
+    FindButtons(buttons, kRobotFormOperations, robotFormButtons_);
     revive_ = FindButton(buttons, "GameHandler.PlayerRestore");
     declineRevive_ = FindButton(buttons, "GameHandler.CancelRestore");
     missile_ = FindButton(buttons, "Attacks.specialattack");
@@ -253,7 +266,7 @@ void AutoPilot::HandleRevivePanel() {
         ++report_.deaths;
         reviveAskedAt_ = -1;
     }
-    if (reviveAskedAt_ >= 0 && now - reviveAskedAt_ < limits_.reviveWaitSeconds) return;  // the video plays
+    if (reviveAskedAt_ >= 0 && !Elapsed(now, reviveAskedAt_, limits_.reviveWaitSeconds)) return;  // the video plays
     if (revivesAsked_ < limits_.maxRevives && reviveAskedAt_ < 0 && PressShown(revive_.get())) {
         ++revivesAsked_;
         reviveAskedAt_ = now;
@@ -323,15 +336,10 @@ void AutoPilot::ChooseTarget(GameObject& player) {
         return std::pair{best, bestDistance};
     };
     std::vector<GameObject*> enemies = game_.FindGameObjectsWithTag("Enemy");
-    std::vector<GameObject*> walkTargets, shootTargets;
-    for (const Ref<GameObject>& ref : walkTargets_)
-        if (ref) walkTargets.push_back(ref.get());
-    for (const Ref<GameObject>& ref : shootTargets_)
-        if (ref) shootTargets.push_back(ref.get());
+    std::vector<GameObject*> walkTargets = Present(walkTargets_);
+    const std::vector<GameObject*> shootTargets = Present(shootTargets_);
     for (GameObject* bonus : game_.FindGameObjectsWithTag(kBonusCoinTag)) walkTargets.push_back(bonus);
-    std::vector<GameObject*> healthPickups;
-    for (const Ref<GameObject>& ref : healthPickups_)
-        if (ref) healthPickups.push_back(ref.get());
+    const std::vector<GameObject*> healthPickups = Present(healthPickups_);
     auto reachable = [this](const GameObject& object) { return Waiting(object) && !Ignored(object); };
     const auto [enemy, enemyDistance] = nearest(enemies, Alive);
     const auto [objective, objectiveDistance] = nearest(walkTargets, reachable);
@@ -350,7 +358,7 @@ void AutoPilot::ChooseTarget(GameObject& player) {
         }
     // A detour for a pickup that takes too long (it lies out of reach) is given up.
     const double now = game_.time().time;
-    if (detour_ && now - detourSince_ > kDetourSeconds) {
+    if (detour_ && Elapsed(now, detourSince_, kDetourSeconds)) {
         ignored_.push_back({detour_.get(), kForever});
         detour_ = nullptr;
     }
@@ -381,7 +389,7 @@ void AutoPilot::ChooseTarget(GameObject& player) {
 bool AutoPilot::Ignored(const GameObject& object) const {
     const double now = game_.time().time;
     for (const auto& [ref, until] : ignored_)
-        if (ref.get() == &object && now < until) return true;
+        if (ref.get() == &object && !Elapsed(now, until, 0)) return true;
     return false;
 }
 
@@ -391,7 +399,7 @@ void AutoPilot::NoteReached(const GameObject& player, GameObject& target) {
     if (pursued_.get() != &target) {
         pursued_ = &target;
         pursuedSince_ = now;
-    } else if (now - pursuedSince_ > kPursuitSeconds) {
+    } else if (Elapsed(now, pursuedSince_, kPursuitSeconds)) {
         ignored_.push_back({&target, now + kSetAsideSeconds});
         pursued_ = nullptr;
         chooseCountdown_ = 0;
@@ -401,7 +409,7 @@ void AutoPilot::NoteReached(const GameObject& player, GameObject& target) {
     if (!there || reached_.get() != &target) {
         reached_ = there ? &target : nullptr;
         reachedAt_ = now;
-    } else if (now - reachedAt_ > kReachedSeconds) {
+    } else if (Elapsed(now, reachedAt_, kReachedSeconds)) {
         // Walked into and still there: nothing takes it (or not from this form).
         ignored_.push_back({&target, kForever});
         reached_ = nullptr;
@@ -446,7 +454,7 @@ void AutoPilot::Drive(GameObject& player, Vec3 goal, bool fight, const GameObjec
         backingOff_ = std::fabs(turn) > 110 && distance < 12;
     }
     bool reverse = backingOff_;
-    if (now < reverseUntil_) reverse = !reverse;  // pulling out of where it got stuck
+    if (!Elapsed(now, reverseUntil_, 0)) reverse = !reverse;  // pulling out of where it got stuck
     const float steer = std::clamp(turn / 35.0f, -1.0f, 1.0f);
     float throttle = 1;
     if (fight && !reverse && distance < kFireRange) throttle = std::fabs(turn) < kAimDegrees ? 0.0f : 0.5f;
@@ -462,7 +470,7 @@ void AutoPilot::Drive(GameObject& player, Vec3 goal, bool fight, const GameObjec
         stuckSince_ = -1;
     } else if (stuckSince_ < 0) {
         stuckSince_ = now;
-    } else if (now - stuckSince_ > kStuckAfter) {
+    } else if (Elapsed(now, stuckSince_, kStuckAfter)) {
         reverseUntil_ = now + kPullOutSeconds;
         stuckSince_ = -1;
     }
@@ -479,11 +487,11 @@ bool AutoPilot::Hitting(const GameObject& target) {
         tracked_ = const_cast<GameObject*>(&target);
         trackedHealth_ = left;
         trackedSince_ = now;
-    } else if (now - trackedSince_ > kNoHitSeconds) {
+    } else if (Elapsed(now, trackedSince_, kNoHitSeconds)) {
         approachUntil_ = now + kApproachSeconds;
         trackedSince_ = now + kApproachSeconds;
     }
-    return now >= approachUntil_;
+    return Elapsed(now, approachUntil_, 0);
 }
 
 bool AutoPilot::InSight(const GameObject& player, const GameObject& target) {
@@ -602,7 +610,7 @@ void AutoPilot::AttackRun(GameObject& player, Vec3 targetPosition) {
 
 void AutoPilot::FireOnce(GameObject& player) {
     const double now = game_.time().time;
-    if (now < nextShot_) return;
+    if (!Elapsed(now, nextShot_, 0)) return;
     bool fired = false;
     for (const Ref<Button>& button : shootButtons_)
         if (PressShown(button.get())) {
@@ -636,7 +644,7 @@ bool AutoPilot::Hold(const HoldControl& control) {
 
 void AutoPilot::UsePowers(GameObject& target, float distance) {
     const double now = game_.time().time;
-    if (now < nextPower_ || !target.CompareTag("Enemy") || distance > kFireRange) return;
+    if (!Elapsed(now, nextPower_, 0) || !target.CompareTag("Enemy") || distance > kFireRange) return;
     // The charge buttons are hidden while their charge is spent; the area powers wait for a crowd.
     const bool crowd = crowd_ >= 2;
     if ((crowd && PressShown(power_.get())) || PressShown(missile_.get()) || (crowd && PressShown(blast_.get()))) {
@@ -648,7 +656,7 @@ void AutoPilot::UsePowers(GameObject& target, float distance) {
 void AutoPilot::WatchShots(GameObject& player) {
     (void)player;
     // A shot fired a few frames ago has flown long enough for its heading to show.
-    if (shotFiredAt_ < 0 || game_.time().time - shotFiredAt_ < 0.05) return;
+    if (shotFiredAt_ < 0 || !Elapsed(game_.time().time, shotFiredAt_, 0.05)) return;
     const auto& objects = game_.objects();
     for (std::size_t i = objectsBeforeShot_; i < objects.size(); ++i) {
         const GameObject* object = objects[i].get();
@@ -682,7 +690,7 @@ void AutoPilot::Unstick(GameObject& player, bool wantsToMove) {
         stuckSince_ = -1;
     } else if (stuckSince_ < 0) {
         stuckSince_ = now;
-    } else if (now - stuckSince_ > kStuckAfter) {
+    } else if (Elapsed(now, stuckSince_, kStuckAfter)) {
         jumpHeld_ = Hold(jump_);
         stuckSince_ = -1;
     }
@@ -714,9 +722,9 @@ void AutoPilot::Observe() {
         Finish(Outcome::Won, "");
     } else if (Shown(handler->MF_Canvas.get())) {
         Finish(Outcome::Lost, report_.reason.empty() ? "the mission failed" : report_.reason);
-    } else if (now - startTime_ > limits_.giveUpSeconds) {
+    } else if (Elapsed(now, startTime_, limits_.giveUpSeconds)) {
         Finish(Outcome::GaveUp, "no victory after " + std::to_string(static_cast<int>(limits_.giveUpSeconds)) + " s");
-    } else if (now - lastProgressTime_ > limits_.stuckSeconds) {
+    } else if (Elapsed(now, lastProgressTime_, limits_.stuckSeconds)) {
         std::string what = "nothing left to find";
         if (const GameObject* target = target_.object.get())
             what = std::string(target_.shoot ? "could not bring down " : "could not reach ") + target->Path();

@@ -9,6 +9,7 @@
 //
 // Each frame: Tick() before the frame sets the inputs, Observe() after it
 // notes what came of it (deaths, revives, the victory, the end).
+#include <cstddef>
 #include <string>
 #include <utility>
 #include <vector>
@@ -39,13 +40,14 @@ public:
         double reviveWaitSeconds = 20;  // real time a revive video may take
     };
 
-    AutoPilot(Game& game, Steering& steering, ShotAim& aim, Limits limits);
+    AutoPilot(Game& game, Steering& steering, Limits limits);
     ~AutoPilot();
 
     // At the start of the mission scene (its Start has run): finds the
     // controller, the buttons by what they do, and the level's objectives.
     // False with `error` set when the scene is not a mission. Once per pilot:
-    // each mission gets a pilot of its own.
+    // each mission gets a pilot of its own, and the steering's plan is
+    // forgotten, so that a mission plays alike whatever was played before.
     bool Begin(int level, int robot, std::string& error);
     void Tick();
     void Observe();
@@ -63,6 +65,10 @@ private:
 
     // The first of the buttons bound to "Class.Operation".
     static Button* FindButton(const std::vector<Button*>& buttons, const char* classAndOperation);
+    // Adds the first button bound to each of `operations` to `found`.
+    template <std::size_t N>
+    static void FindButtons(const std::vector<Button*>& buttons, const char* const (&operations)[N],
+                            std::vector<Ref<Button>>& found);
     bool Shown(const GameObject* object) const;
     bool PressShown(Button* button);
     // A named button of the touch controls and the hold buttons that give it.
@@ -99,7 +105,7 @@ private:
 
     Game& game_;
     Steering& steering_;
-    ShotAim& aim_;
+    ShotAim aim_;  // learnt in this mission only
     Limits limits_;
     MissionReport report_;
     Outcome outcome_ = Outcome::Playing;

@@ -6,14 +6,15 @@
 #include <functional>
 #include <iosfwd>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/autoplay/AutoPilot.hpp"
 #include "game/autoplay/MissionReport.hpp"
-#include "game/autoplay/ShotAim.hpp"
 
 namespace ms {
 
+class Game;
 class ScenarioDriver;
 class Steering;
 
@@ -27,6 +28,9 @@ public:
     // Asked between frames: false stops the mission being played (reported as
     // given up with `why`) and the missions after it (a window closed).
     void SetKeepGoing(std::function<bool()> keepGoing, std::string why);
+    // Heard after every frame of a mission, counted from 0 at the mission's start (a trace of it, say).
+    using FrameWatch = std::function<void(Game& game, int frame)>;
+    void SetFrameWatch(FrameWatch watch) { frameWatch_ = std::move(watch); }
 
     MissionReport Play(int level, int robot);
     // Plays every level with the robot; each mission's JSON line goes to `out`
@@ -36,12 +40,14 @@ public:
                                    const Progress& progress = {});
 
 private:
+    void DismissAds();
+
     ScenarioDriver& driver_;
     Steering& steering_;
     AutoPilot::Limits limits_;
-    ShotAim aim_;
     std::function<bool()> keepGoing_;
     std::string stopReason_;
+    FrameWatch frameWatch_;
 };
 
 }  // namespace ms

@@ -27,6 +27,15 @@ float FromSegment(Vec3 p, Vec3 a, Vec3 b) {
 
 }  // namespace
 
+void NavSteering::Reset() {
+    straight_.Reset();
+    corners_.clear();
+    next_ = 0;
+    plannedGoal_ = {};
+    plannedAt_ = kNever;
+    planned_ = false;
+}
+
 bool NavSteering::Plan(const GameObject& walker, Vec3 goal) {
     Game& game = walker.game();
     corners_.clear();
@@ -56,8 +65,8 @@ Vec3 NavSteering::Direction(const GameObject& walker, Vec3 goal, const GameObjec
     bool strayed = false;
     if (planned_ && next_ < corners_.size())
         strayed = FromSegment(at, next_ > 0 ? corners_[next_ - 1] : at, corners_[next_]) > kOffPath;
-    if (stale || strayed || (planned_ && now - plannedAt_ > kRepathSeconds) ||
-        (!planned_ && now - plannedAt_ > kRetrySeconds))
+    if (stale || strayed || (planned_ && Elapsed(now, plannedAt_, kRepathSeconds)) ||
+        (!planned_ && Elapsed(now, plannedAt_, kRetrySeconds)))
         planned_ = Plan(walker, goal);
     if (!planned_) return straight_.Direction(walker, goal, goalObject);
     while (next_ + 1 < corners_.size() && Flat(corners_[next_] - at).Length() < kCornerReached) ++next_;

@@ -13,15 +13,17 @@ namespace ms {
 class NavSteering : public Steering {
 public:
     Vec3 Direction(const GameObject& walker, Vec3 goal, const GameObject* goalObject) override;
+    void Reset() override;
 
 private:
+    static constexpr double kNever = -1e9;
     bool Plan(const GameObject& walker, Vec3 goal);
 
     StraightSteering straight_;
     std::vector<Vec3> corners_;
     std::size_t next_ = 0;
     Vec3 plannedGoal_;
-    double plannedAt_ = -1e9;
+    double plannedAt_ = kNever;
     bool planned_ = false;  // the last plan found a path
 };
 

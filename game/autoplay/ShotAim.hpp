@@ -1,8 +1,9 @@
 #pragma once
 // Where the player's plain shots fly, form by form, as the autoplay bot has
 // seen them fly: along the shooter's facing, or in one fixed world direction
-// whatever the facing. Kept across the missions of a campaign; each sighting
-// of a fresh shot updates its form's entry.
+// whatever the facing. Learnt afresh in each mission (what an earlier mission
+// taught would make a mission's play depend on it); each sighting of a fresh
+// shot updates its form's entry.
 #include <array>
 
 #include "engine/core/math.hpp"

@@ -14,6 +14,8 @@ public:
     // A horizontal unit direction for `walker` toward `goal` (zero when there).
     // `goalObject`, when given, is what the walker is heading for: it does not count as in the way.
     virtual Vec3 Direction(const GameObject& walker, Vec3 goal, const GameObject* goalObject) = 0;
+    // Forgets the plan and the side chosen so far, at the start of a mission.
+    virtual void Reset() = 0;
 };
 
 }  // namespace ms

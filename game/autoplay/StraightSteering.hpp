@@ -11,6 +11,7 @@ class StraightSteering : public Steering {
 public:
     float lookAhead = 4;
     Vec3 Direction(const GameObject& walker, Vec3 goal, const GameObject* goalObject) override;
+    void Reset() override { side_ = 1; }
 
 private:
     bool Clear(const GameObject& walker, Vec3 direction, float distance, const GameObject* goalObject) const;

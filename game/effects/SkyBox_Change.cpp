@@ -1,7 +1,5 @@
 #include "game/effects/SkyBox_Change.hpp"
 
-#include <random>
-
 #include "engine/content/registry.hpp"
 #include "engine/core/game.hpp"
 #include "engine/render/sky_settings.hpp"
@@ -10,9 +8,7 @@ namespace ms {
 
 void SkyBox_Change::Start() {
     if (Skybox.empty()) return;
-    std::random_device seed;
-    std::uniform_int_distribution<int> pick(0, static_cast<int>(Skybox.size()) - 1);
-    Index = pick(seed);
+    Index = game().random().Range(0, static_cast<int>(Skybox.size()));
     const GameObject* chosen = Skybox[static_cast<std::size_t>(Index)].get();
     const SkySettings* from = chosen ? chosen->GetComponent<SkySettings>() : nullptr;
     if (!from) {

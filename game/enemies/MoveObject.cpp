@@ -1,8 +1,7 @@
 #include "game/enemies/MoveObject.hpp"
 
-#include <random>
-
 #include "engine/content/registry.hpp"
+#include "engine/core/game.hpp"
 #include "engine/core/time.hpp"
 #include "engine/core/transform.hpp"
 
@@ -10,8 +9,7 @@ namespace ms {
 
 void MoveObject::Awake() {
     if (MovementDirection.empty()) return;
-    std::mt19937 random{std::random_device{}()};
-    _randomPosition = std::uniform_int_distribution<int>(0, static_cast<int>(MovementDirection.size()) - 1)(random);
+    _randomPosition = game().random().Range(0, static_cast<int>(MovementDirection.size()));
 }
 
 void MoveObject::Update() {

@@ -9,7 +9,7 @@
 namespace ms {
 
 int Patrolligpoints::RandomIndex() {
-    return std::uniform_int_distribution<int>(0, static_cast<int>(waypoints.size()) - 1)(random_);
+    return game().random().Range(0, static_cast<int>(waypoints.size()));
 }
 
 void Patrolligpoints::SendAgent() {

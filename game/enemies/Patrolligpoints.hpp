@@ -3,7 +3,6 @@
 // navigation agent: in list order (`sequenced`), ending stopped at the last
 // waypoint with its spinning parts off, or at random for ever. `Stop` halts
 // it for good.
-#include <random>
 #include <vector>
 
 #include "engine/core/component.hpp"
@@ -30,7 +29,6 @@ private:
     int RandomIndex();
 
     Ref<NavAgent> agent_;
-    std::mt19937 random_{std::random_device{}()};
 };
 
 }  // namespace ms

@@ -17,7 +17,7 @@ float AttackTrigger::Cooldown(int slot) const {
 
 bool AttackTrigger::Ready(int slot) const {
     if (slot < 0 || slot >= static_cast<int>(lastFired_.size())) return true;
-    return time().time - lastFired_[slot] >= Cooldown(slot);
+    return Elapsed(time().time, lastFired_[slot], Cooldown(slot));
 }
 
 Vec3 AttackTrigger::MuzzlePosition() const {

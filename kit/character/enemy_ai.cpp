@@ -93,7 +93,7 @@ void EnemyAI::Update() {
         return;
     }
     SetState("attack");
-    if (aimError <= aimTolerance && time().time - lastFired_ >= fireCooldown && attack_) {
+    if (aimError <= aimTolerance && Elapsed(time().time, lastFired_, fireCooldown) && attack_) {
         if (attack_->Fire(0)) lastFired_ = time().time;
     }
 }

@@ -39,7 +39,7 @@ bool NavAgent::SetDestination(Vec3 destination) {
         pending_ = false;
         return true;
     }
-    if (hasPath() && time().time - plannedAt_ < kRepathSeconds) {
+    if (hasPath() && !Elapsed(time().time, plannedAt_, kRepathSeconds)) {
         pending_ = true;
         return true;
     }
@@ -80,7 +80,7 @@ float NavAgent::remainingDistance() const {
 
 void NavAgent::Update() {
     if (isStopped || corners_.empty()) return;
-    if (pending_ && time().time - plannedAt_ >= kRepathSeconds && !Plan()) return;
+    if (pending_ && Elapsed(time().time, plannedAt_, kRepathSeconds) && !Plan()) return;
     float step = std::min(speed * time().deltaTime, remainingDistance() - stoppingDistance);
     if (step <= 0) return;
     Transform& self = transform();

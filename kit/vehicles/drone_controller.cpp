@@ -37,10 +37,10 @@ float DroneController::Floor(Vec3 from) {
     return std::max(0.0f, surface.value_or(0.0f)) + minHeight;
 }
 
-void DroneController::Bob() {
+void DroneController::Bob(float dt) {
     if (!model_) return;
-    const float phase = static_cast<float>(time().time) * hoverFrequency * 2 * kPi;
-    model_->transform().localPosition = modelRest_ + Vec3{0, hoverAmplitude * std::sin(phase), 0};
+    hoverPhase_ = std::fmod(hoverPhase_ + dt * hoverFrequency, 1.0f);
+    model_->transform().localPosition = modelRest_ + Vec3{0, hoverAmplitude * std::sin(hoverPhase_ * 2 * kPi), 0};
 }
 
 void DroneController::Update() {
@@ -75,7 +75,7 @@ void DroneController::Update() {
         climbRate_ = std::max(climbRate_, 0.0f);
     }
     self.SetPosition(position);
-    Bob();
+    Bob(dt);
 }
 
 void RegisterDroneController(Registry& registry) {

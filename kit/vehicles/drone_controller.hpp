@@ -49,12 +49,13 @@ public:
 private:
     float Lift() const;  // -1, 0 or 1 from the up and down controls
     float Floor(Vec3 from);  // the lowest height it may have below `from`
-    void Bob();
+    void Bob(float dt);
 
     Ref<GameObject> model_;
     Vec3 modelRest_;
     float speed_ = 0;
     float climbRate_ = 0;
+    float hoverPhase_ = 0;  // its own: a bob that followed the run's clock would differ from run to run
     bool upHeld_ = false;
     bool downHeld_ = false;
 };

@@ -62,7 +62,6 @@ protected:
     }
     TestGame t_;
     NavSteering steering_;
-    ShotAim aim_;
 };
 
 TEST_F(Bot, WinsLevelsOfTheCampaignWithTheRobotsReport) {
@@ -105,7 +104,7 @@ TEST_F(Bot, RevivesAfterADeathOrGivesUpWhenItMayNot) {
         t_.Put("/Levels/Level1/Enemies/Enemy1", {start.x, start.y, start.z + 8});
         AutoPilot::Limits limits;
         limits.maxRevives = c.maxRevives;
-        AutoPilot pilot(t_.game(), steering_, aim_, limits);
+        AutoPilot pilot(t_.game(), steering_, limits);
         EXPECT_EQ(Play(pilot, 1, 0), c.outcome);
         const MissionReport& report = pilot.report();
         EXPECT_EQ(report.deaths, 1);
@@ -123,7 +122,7 @@ TEST_F(Bot, FightsOnFromEveryFormThePlayerSwitchesTo) {
                              "/Forms/Arcanvas/PlayerBtns/Robot_Button_3/Bike_Btn"}) {
         SCOPED_TRACE(form);
         Start(40, 1);
-        AutoPilot pilot(t_.game(), steering_, aim_, {});
+        AutoPilot pilot(t_.game(), steering_, {});
         std::string error;
         ASSERT_TRUE(pilot.Begin(40, 1, error)) << error;
         // The bot skips the cutscene and closes the briefing.
@@ -142,7 +141,7 @@ TEST_F(Bot, FightsOnFromEveryFormThePlayerSwitchesTo) {
 
 TEST_F(Bot, FightsFromAVehicleTheLevelKeepsItIn) {
     Start(10, 3);
-    AutoPilot pilot(t_.game(), steering_, aim_, {});
+    AutoPilot pilot(t_.game(), steering_, {});
     std::string error;
     ASSERT_TRUE(pilot.Begin(10, 3, error)) << error;
     for (int frame = 0; frame < kBriefingFrames && (t_.Active("@GameHandler.InstructionPanel") ||
@@ -185,7 +184,7 @@ TEST_F(Bot, WalksIntoAnObjectiveTheMiniMapShowsAndLeavesOneThatStays) {
         pickup.AddComponent<MiniMapMarker>().target = &pickup;
         if (c.counts) pickup.AddComponent<PickupProbe>();
         t_.SetShared("level_setting.enemies_count", Value(static_cast<double>(c.target)));
-        AutoPilot pilot(t_.game(), steering_, aim_, {});
+        AutoPilot pilot(t_.game(), steering_, {});
         EXPECT_EQ(Play(pilot, 1, 0), AutoPilot::Outcome::Won) << pilot.report().reason;
         EXPECT_EQ(t_.Exists("/Levels/Level1/Pickup"), !c.counts);
         EXPECT_EQ(pilot.report().progress, c.target);
@@ -204,7 +203,7 @@ TEST_F(Bot, GivesUpALevelItCannotFinishAndSaysWhy) {
     t_.SetShared("level_setting.enemies_count", Value(99.0));
     AutoPilot::Limits limits;
     limits.stuckSeconds = 20;
-    AutoPilot pilot(t_.game(), steering_, aim_, limits);
+    AutoPilot pilot(t_.game(), steering_, limits);
     EXPECT_EQ(Play(pilot, 2, 1), AutoPilot::Outcome::GaveUp);
     const MissionReport& report = pilot.report();
     EXPECT_FALSE(report.won);
