@@ -7,6 +7,7 @@
 
 #include "engine/core/log.hpp"
 #include "engine/render/font_atlas.hpp"
+#include "engine/render/shape_split.hpp"
 #include "engine/render/sprite_cache.hpp"
 #include "engine/render/text_layout.hpp"
 
@@ -196,6 +197,11 @@ void OverlayBatch::Triangles(const ScreenRect& rect, const std::vector<FillPoint
         if (shown.x0 < shown.x1 && shown.y0 < shown.y1)
             opaque_.insert(opaque_.end(), {shown.x0, shown.y0, shown.x1, shown.y0, shown.x1, shown.y1,
                                            shown.x0, shown.y0, shown.x1, shown.y1, shown.x0, shown.y1});
+    } else if (mode == kFlat && color.a >= 1 && &points == &split_.inside &&
+               (!clip_ || (clip_->x <= box.x0 && clip_->y <= box.y0 && clip_->x + clip_->width >= box.x1 &&
+                           clip_->y + clip_->height >= box.y1))) {
+        // The inside of a whole rounded shape or circle, wholly within the clip.
+        for (const FillPoint& p : points) opaque_.insert(opaque_.end(), {rect.x + p.u * rect.width, rect.y + p.v * rect.height});
     }
     if (mode == kFlat && color.a >= 1) mode = kOpaque;
     Batch& batch = BatchFor(mode, texture, box);
@@ -213,8 +219,14 @@ void OverlayBatch::DrawImage(const ScreenRect& rect, std::string_view sprite, Rg
     const std::vector<FillPoint>& points = whole ? WholeRect() : fill_;
     if (points.empty()) return;
     if (sprite.empty()) return Triangles(rect, points, color, kFlat);
-    if (sprite == "round") return Triangles(rect, points, color, kCircle);
-    if (sprite == "rounded") return Triangles(rect, points, color, kRounded);
+    const bool round = sprite == "round", rounded = sprite == "rounded";
+    if ((round || rounded) && whole && (round ? SplitCircle(rect.width, rect.height, split_)
+                                              : SplitRounded(rect.width, rect.height, split_))) {
+        Triangles(rect, split_.inside, color, kFlat);
+        return Triangles(rect, split_.edge, color, round ? kCircle : kRounded);
+    }
+    if (round) return Triangles(rect, points, color, kCircle);
+    if (rounded) return Triangles(rect, points, color, kRounded);
     const SpriteTexture* texture = log_ ? sprites_->Get(sprite, *log_) : nullptr;
     if (!texture) return Triangles(rect, points, color, kFlat);
     Triangles(rect, points, color, kSprite, texture->texture.id());
@@ -222,7 +234,9 @@ void OverlayBatch::DrawImage(const ScreenRect& rect, std::string_view sprite, Rg
 
 void OverlayBatch::FillRect(const ScreenRect& rect, Rgba color) { Triangles(rect, WholeRect(), color, kFlat); }
 
-void OverlayBatch::FillCircle(const ScreenRect& rect, Rgba color) { Triangles(rect, WholeRect(), color, kCircle); }
+void OverlayBatch::FillCircle(const ScreenRect& rect, Rgba color) {
+    DrawImage(rect, "round", color, FillMethod::Horizontal, 1);
+}
 
 void OverlayBatch::DrawSprite(const ScreenRect& rect, std::string_view sprite, Rgba tint) {
     DrawImage(rect, sprite, tint, FillMethod::Horizontal, 1);
