@@ -18,12 +18,15 @@ namespace {
 constexpr const char* kVertexShader = R"(#version 300 es
 layout(location = 0) in vec4 aPositionUv;
 layout(location = 1) in vec4 aColor;
+layout(location = 2) in vec3 aShape;
 uniform vec2 uScreen;
 out vec2 vUv;
 out vec4 vColor;
+flat out vec3 vShape;
 void main() {
     vUv = aPositionUv.zw;
     vColor = aColor;
+    vShape = aShape;
     vec2 ndc = aPositionUv.xy / uScreen * 2.0 - 1.0;
     gl_Position = vec4(ndc.x, -ndc.y, 0.0, 1.0);
 }
@@ -69,18 +72,17 @@ void main() {
     fragColor = vec4(vColor.rgb, vColor.a * (1.0 - smoothstep(1.0 - w, 1.0, d)));
 }
 )",
-    // rounded: the quad with its corners rounded (a third of its shorter side, less on large panels), in its own pixels
+    // rounded: the quad with its corners rounded, in its own pixels: vUv is the
+    // offset from its centre, vShape its half size less the corner radius, and the radius
     R"(#version 300 es
-precision mediump float;
+precision highp float;
 in vec2 vUv;
 in vec4 vColor;
+flat in vec3 vShape;
 out vec4 fragColor;
 void main() {
-    vec2 size = 1.0 / max(vec2(fwidth(vUv.x), fwidth(vUv.y)), vec2(1e-4));
-    vec2 half_ = size * 0.5;
-    float r = min(0.33 * min(size.x, size.y), 0.06 * max(size.x, size.y) + 12.0);
-    vec2 q = abs((vUv - 0.5) * size) - (half_ - r);
-    float d = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - r;
+    vec2 q = abs(vUv) - vShape.xy;
+    float d = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - vShape.z;
     fragColor = vec4(vColor.rgb, vColor.a * (1.0 - smoothstep(-0.75, 0.75, d)));
 }
 )"};
@@ -133,6 +135,8 @@ OverlayBatch::OverlayBatch(FontAtlas& font, SpriteCache& sprites, std::string& e
     glVertexAttribPointer(0, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<const void*>(offsetof(Vertex, x)));
     glEnableVertexAttribArray(1);
     glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<const void*>(offsetof(Vertex, r)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<const void*>(offsetof(Vertex, shapeX)));
     maskArray_ = gl::MakeVertexArray();
     maskBuffer_ = gl::MakeBuffer();
     glBindVertexArray(maskArray_.id());
@@ -205,6 +209,14 @@ void OverlayBatch::Triangles(const ScreenRect& rect, const std::vector<FillPoint
     }
     if (mode == kFlat && color.a >= 1) mode = kOpaque;
     Batch& batch = BatchFor(mode, texture, box);
+    if (mode == kRounded) {
+        // A third of the shorter side, less on large panels.
+        const float w = rect.width, h = rect.height, radius = std::min(0.33f * std::min(w, h), 0.06f * std::max(w, h) + 12);
+        for (const FillPoint& p : points)
+            batch.vertices.push_back({rect.x + p.u * w, rect.y + p.v * h, (p.u - 0.5f) * w, (p.v - 0.5f) * h, color.r,
+                                      color.g, color.b, color.a, w / 2 - radius, h / 2 - radius, radius});
+        return;
+    }
     for (const FillPoint& p : points)
         batch.vertices.push_back(
             {rect.x + p.u * rect.width, rect.y + p.v * rect.height, p.u, p.v, color.r, color.g, color.b, color.a});

@@ -61,6 +61,7 @@ private:
     struct Vertex {
         float x, y, u, v;
         float r, g, b, a;
+        float shapeX = 0, shapeY = 0, shapeRadius = 0;  // a rounded shape's, see its shader
     };
     struct Box {
         float x0, y0, x1, y1;
