@@ -60,15 +60,21 @@ in vec4 vColor;
 out vec4 fragColor;
 void main() { fragColor = vColor; }
 )",
-    // circle: the disc inside the quad, its edge smoothed over a pixel
+    // circle: the disc inside the quad, its edge smoothed over a pixel; vShape
+    // holds 2 / width and 2 / height, the change of vUv * 2 across a pixel,
+    // for the distance's change across one (what fwidth would tell, without
+    // the derivatives that cost software rendering most of the pixel)
     R"(#version 300 es
-precision mediump float;
+precision highp float;
 in vec2 vUv;
 in vec4 vColor;
+flat in vec3 vShape;
 out vec4 fragColor;
 void main() {
-    float d = length(vUv * 2.0 - 1.0);
-    float w = max(fwidth(d), 1e-4);
+    vec2 p = vUv * 2.0 - 1.0;
+    float d = length(p);
+    vec2 slope = abs(p) / max(d, 1e-4) * vShape.xy;
+    float w = max(slope.x + slope.y, 1e-4);
     fragColor = vec4(vColor.rgb, vColor.a * (1.0 - smoothstep(1.0 - w, 1.0, d)));
 }
 )",
@@ -217,9 +223,10 @@ void OverlayBatch::Triangles(const ScreenRect& rect, const std::vector<FillPoint
                                       color.g, color.b, color.a, w / 2 - radius, h / 2 - radius, radius});
         return;
     }
+    const float shapeX = mode == kCircle ? 2 / rect.width : 0, shapeY = mode == kCircle ? 2 / rect.height : 0;
     for (const FillPoint& p : points)
-        batch.vertices.push_back(
-            {rect.x + p.u * rect.width, rect.y + p.v * rect.height, p.u, p.v, color.r, color.g, color.b, color.a});
+        batch.vertices.push_back({rect.x + p.u * rect.width, rect.y + p.v * rect.height, p.u, p.v, color.r, color.g,
+                                  color.b, color.a, shapeX, shapeY});
 }
 
 void OverlayBatch::DrawImage(const ScreenRect& rect, std::string_view sprite, Rgba color, FillMethod method,
