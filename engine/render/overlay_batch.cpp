@@ -216,8 +216,7 @@ void OverlayBatch::Triangles(const ScreenRect& rect, const std::vector<FillPoint
     if (mode == kFlat && color.a >= 1) mode = kOpaque;
     Batch& batch = BatchFor(mode, texture, box);
     if (mode == kRounded) {
-        // A third of the shorter side, less on large panels.
-        const float w = rect.width, h = rect.height, radius = std::min(0.33f * std::min(w, h), 0.06f * std::max(w, h) + 12);
+        const float w = rect.width, h = rect.height, radius = RoundedRadius(w, h);
         for (const FillPoint& p : points)
             batch.vertices.push_back({rect.x + p.u * w, rect.y + p.v * h, (p.u - 0.5f) * w, (p.v - 0.5f) * h, color.r,
                                       color.g, color.b, color.a, w / 2 - radius, h / 2 - radius, radius});

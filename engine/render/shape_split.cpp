@@ -16,12 +16,15 @@ void Rect(std::vector<FillPoint>& out, float u0, float v0, float u1, float v1) {
 
 }  // namespace
 
+float RoundedRadius(float width, float height) {
+    return std::min(0.33f * std::min(width, height), 0.06f * std::max(width, height) + 12);
+}
+
 bool SplitRounded(float width, float height, ShapeSplit& out) {
     out.inside.clear();
     out.edge.clear();
     if (std::min(width, height) < kSmallest) return false;
-    // The corner radius of the rounded shader, in pixels.
-    const float radius = std::min(0.33f * std::min(width, height), 0.06f * std::max(width, height) + 12);
+    const float radius = RoundedRadius(width, height);
     // The shader smooths the outline over 0.75 pixels either side; these keep
     // the flat part a pixel or more clear of that, whatever its rounding.
     const float corner = radius + 1, side = 2;

@@ -15,6 +15,9 @@ struct ShapeSplit {
     std::vector<FillPoint> inside, edge;
 };
 
+// The corner radius of a rounded shape, in pixels: a third of its shorter side, less on large panels.
+float RoundedRadius(float width, float height);
+
 // For a `width` x `height` pixel shape; false (and `out` left empty) when it
 // is too small to be worth cutting.
 bool SplitRounded(float width, float height, ShapeSplit& out);
