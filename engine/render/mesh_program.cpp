@@ -16,7 +16,9 @@ namespace {
 // Materials are uniforms: lit (the scene's ambient and light), unlit (ambient
 // 1, no light), glow (unlit, then brightened and capped at 1) and blink (the
 // flashing colour in place of the model's, lit). Fog goes by the depth along
-// the view, which is the clip w and interpolates exactly across a face.
+// the view, the clip w, which each fragment has as 1 / gl_FragCoord.w: the
+// same value an interpolated fog factor would take, without software
+// rendering's costly perspective-correct interpolation of it.
 constexpr std::string_view kHeader = R"(#version 300 es
 invariant gl_Position;  // the spotlights' second drawing of a model lands on its first
 layout(location = 0) in vec3 aPosition;
@@ -31,9 +33,7 @@ uniform vec3 uAmbient;
 uniform vec3 uLightColor;
 uniform vec4 uBlink;  // rgb, and 1 to use it instead of the model's colour
 uniform vec3 uGlow;   // scale, bias, cap
-uniform vec2 uFog;    // 1 / (end - start), end / (end - start); (0, 1) without fog
 flat out vec3 vColor;
-out float vVisible;  // 1 before the fog starts, 0 past its end (clamped per fragment)
 )";
 
 constexpr std::string_view kEvenBody = R"(
@@ -43,7 +43,6 @@ void main() {
     vec3 color = base * (uAmbient + uLightColor * max(dot(aNormal, aLight), 0.0));
     vColor = min(color * uGlow.x + uGlow.y, vec3(uGlow.z));
     gl_Position = mat4(aClip0, aClip1, aClip2, aClip3) * vec4(aPosition, 1.0);
-    vVisible = uFog.y - gl_Position.w * uFog.x;
 }
 )";
 
@@ -58,18 +57,19 @@ void main() {
     vec3 color = base * (uAmbient + uLightColor * max(dot(normal, uTowardLight), 0.0));
     vColor = min(color * uGlow.x + uGlow.y, vec3(uGlow.z));
     gl_Position = mat4(aClip0, aClip1, aClip2, aClip3) * vec4(aPosition, 1.0);
-    vVisible = uFog.y - gl_Position.w * uFog.x;
 }
 )";
 
+// 1 before the fog starts, 0 past its end; uFog is 1 / (end - start), end / (end - start), or (0, 1) without fog.
 constexpr const char* kFoggedFragment = R"(#version 300 es
-precision mediump float;
+precision highp float;
 uniform vec3 uFogColor;
+uniform vec2 uFog;
 flat in vec3 vColor;
-in float vVisible;
 out vec4 fragColor;
 void main() {
-    fragColor = vec4(mix(uFogColor, vColor, clamp(vVisible, 0.0, 1.0)), 1.0);
+    float visible = clamp(uFog.y - uFog.x / gl_FragCoord.w, 0.0, 1.0);
+    fragColor = vec4(mix(uFogColor, vColor, visible), 1.0);
 }
 )";
 
@@ -107,9 +107,9 @@ uniform vec3 uSpotColor[4];
 uniform int uSpotCount;
 uniform float uSpotGain;     // 0 for unlit materials
 uniform vec3 uEye;
+uniform vec2 uFog;
 flat in vec3 vColor;
 flat in vec3 vBase;
-in float vVisible;
 in vec3 vWorld;
 out vec4 fragColor;
 void main() {
@@ -127,7 +127,7 @@ void main() {
         light += uSpotColor[i] * (cone * fall * max(dot(n, l), 0.0));
     }
     vec3 lit = vColor + vBase * light * uSpotGain;
-    fragColor = vec4(mix(uFogColor, lit, clamp(vVisible, 0.0, 1.0)), 1.0);
+    fragColor = vec4(mix(uFogColor, lit, clamp(uFog.y - uFog.x / gl_FragCoord.w, 0.0, 1.0)), 1.0);
 }
 )";
 
@@ -138,16 +138,16 @@ out vec2 vUv;
 )";
 
 constexpr const char* kTexturedFoggedFragment = R"(#version 300 es
-precision mediump float;
+precision highp float;
 uniform vec3 uFogColor;
+uniform vec2 uFog;
 uniform sampler2D uTexture;
 flat in vec3 vColor;
-in float vVisible;
 in vec2 vUv;
 out vec4 fragColor;
 void main() {
     vec3 color = vColor * texture(uTexture, vUv).rgb;
-    fragColor = vec4(mix(uFogColor, color, clamp(vVisible, 0.0, 1.0)), 1.0);
+    fragColor = vec4(mix(uFogColor, color, clamp(uFog.y - uFog.x / gl_FragCoord.w, 0.0, 1.0)), 1.0);
 }
 )";
 

@@ -7,6 +7,7 @@
 
 #include "engine/core/log.hpp"
 #include "engine/render/font_atlas.hpp"
+#include "engine/render/shape_split.hpp"
 #include "engine/render/sprite_cache.hpp"
 #include "engine/render/text_layout.hpp"
 
@@ -17,12 +18,15 @@ namespace {
 constexpr const char* kVertexShader = R"(#version 300 es
 layout(location = 0) in vec4 aPositionUv;
 layout(location = 1) in vec4 aColor;
+layout(location = 2) in vec3 aShape;
 uniform vec2 uScreen;
 out vec2 vUv;
 out vec4 vColor;
+flat out vec3 vShape;
 void main() {
     vUv = aPositionUv.zw;
     vColor = aColor;
+    vShape = aShape;
     vec2 ndc = aPositionUv.xy / uScreen * 2.0 - 1.0;
     gl_Position = vec4(ndc.x, -ndc.y, 0.0, 1.0);
 }
@@ -56,30 +60,35 @@ in vec4 vColor;
 out vec4 fragColor;
 void main() { fragColor = vColor; }
 )",
-    // circle: the disc inside the quad, its edge smoothed over a pixel
+    // circle: the disc inside the quad, its edge smoothed over a pixel; vShape
+    // holds 2 / width and 2 / height, the change of vUv * 2 across a pixel,
+    // for the distance's change across one (what fwidth would tell, without
+    // the derivatives that cost software rendering most of the pixel)
     R"(#version 300 es
-precision mediump float;
+precision highp float;
 in vec2 vUv;
 in vec4 vColor;
+flat in vec3 vShape;
 out vec4 fragColor;
 void main() {
-    float d = length(vUv * 2.0 - 1.0);
-    float w = max(fwidth(d), 1e-4);
+    vec2 p = vUv * 2.0 - 1.0;
+    float d = length(p);
+    vec2 slope = abs(p) / max(d, 1e-4) * vShape.xy;
+    float w = max(slope.x + slope.y, 1e-4);
     fragColor = vec4(vColor.rgb, vColor.a * (1.0 - smoothstep(1.0 - w, 1.0, d)));
 }
 )",
-    // rounded: the quad with its corners rounded (a third of its shorter side, less on large panels), in its own pixels
+    // rounded: the quad with its corners rounded, in its own pixels: vUv is the
+    // offset from its centre, vShape its half size less the corner radius, and the radius
     R"(#version 300 es
-precision mediump float;
+precision highp float;
 in vec2 vUv;
 in vec4 vColor;
+flat in vec3 vShape;
 out vec4 fragColor;
 void main() {
-    vec2 size = 1.0 / max(vec2(fwidth(vUv.x), fwidth(vUv.y)), vec2(1e-4));
-    vec2 half_ = size * 0.5;
-    float r = min(0.33 * min(size.x, size.y), 0.06 * max(size.x, size.y) + 12.0);
-    vec2 q = abs((vUv - 0.5) * size) - (half_ - r);
-    float d = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - r;
+    vec2 q = abs(vUv) - vShape.xy;
+    float d = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - vShape.z;
     fragColor = vec4(vColor.rgb, vColor.a * (1.0 - smoothstep(-0.75, 0.75, d)));
 }
 )"};
@@ -132,6 +141,8 @@ OverlayBatch::OverlayBatch(FontAtlas& font, SpriteCache& sprites, std::string& e
     glVertexAttribPointer(0, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<const void*>(offsetof(Vertex, x)));
     glEnableVertexAttribArray(1);
     glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<const void*>(offsetof(Vertex, r)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<const void*>(offsetof(Vertex, shapeX)));
     maskArray_ = gl::MakeVertexArray();
     maskBuffer_ = gl::MakeBuffer();
     glBindVertexArray(maskArray_.id());
@@ -196,12 +207,25 @@ void OverlayBatch::Triangles(const ScreenRect& rect, const std::vector<FillPoint
         if (shown.x0 < shown.x1 && shown.y0 < shown.y1)
             opaque_.insert(opaque_.end(), {shown.x0, shown.y0, shown.x1, shown.y0, shown.x1, shown.y1,
                                            shown.x0, shown.y0, shown.x1, shown.y1, shown.x0, shown.y1});
+    } else if (mode == kFlat && color.a >= 1 && &points == &split_.inside &&
+               (!clip_ || (clip_->x <= box.x0 && clip_->y <= box.y0 && clip_->x + clip_->width >= box.x1 &&
+                           clip_->y + clip_->height >= box.y1))) {
+        // The inside of a whole rounded shape or circle, wholly within the clip.
+        for (const FillPoint& p : points) opaque_.insert(opaque_.end(), {rect.x + p.u * rect.width, rect.y + p.v * rect.height});
     }
     if (mode == kFlat && color.a >= 1) mode = kOpaque;
     Batch& batch = BatchFor(mode, texture, box);
+    if (mode == kRounded) {
+        const float w = rect.width, h = rect.height, radius = RoundedRadius(w, h);
+        for (const FillPoint& p : points)
+            batch.vertices.push_back({rect.x + p.u * w, rect.y + p.v * h, (p.u - 0.5f) * w, (p.v - 0.5f) * h, color.r,
+                                      color.g, color.b, color.a, w / 2 - radius, h / 2 - radius, radius});
+        return;
+    }
+    const float shapeX = mode == kCircle ? 2 / rect.width : 0, shapeY = mode == kCircle ? 2 / rect.height : 0;
     for (const FillPoint& p : points)
-        batch.vertices.push_back(
-            {rect.x + p.u * rect.width, rect.y + p.v * rect.height, p.u, p.v, color.r, color.g, color.b, color.a});
+        batch.vertices.push_back({rect.x + p.u * rect.width, rect.y + p.v * rect.height, p.u, p.v, color.r, color.g,
+                                  color.b, color.a, shapeX, shapeY});
 }
 
 void OverlayBatch::DrawImage(const ScreenRect& rect, std::string_view sprite, Rgba color, FillMethod method,
@@ -213,8 +237,14 @@ void OverlayBatch::DrawImage(const ScreenRect& rect, std::string_view sprite, Rg
     const std::vector<FillPoint>& points = whole ? WholeRect() : fill_;
     if (points.empty()) return;
     if (sprite.empty()) return Triangles(rect, points, color, kFlat);
-    if (sprite == "round") return Triangles(rect, points, color, kCircle);
-    if (sprite == "rounded") return Triangles(rect, points, color, kRounded);
+    const bool round = sprite == "round", rounded = sprite == "rounded";
+    if ((round || rounded) && whole && (round ? SplitCircle(rect.width, rect.height, split_)
+                                              : SplitRounded(rect.width, rect.height, split_))) {
+        Triangles(rect, split_.inside, color, kFlat);
+        return Triangles(rect, split_.edge, color, round ? kCircle : kRounded);
+    }
+    if (round) return Triangles(rect, points, color, kCircle);
+    if (rounded) return Triangles(rect, points, color, kRounded);
     const SpriteTexture* texture = log_ ? sprites_->Get(sprite, *log_) : nullptr;
     if (!texture) return Triangles(rect, points, color, kFlat);
     Triangles(rect, points, color, kSprite, texture->texture.id());
@@ -222,7 +252,9 @@ void OverlayBatch::DrawImage(const ScreenRect& rect, std::string_view sprite, Rg
 
 void OverlayBatch::FillRect(const ScreenRect& rect, Rgba color) { Triangles(rect, WholeRect(), color, kFlat); }
 
-void OverlayBatch::FillCircle(const ScreenRect& rect, Rgba color) { Triangles(rect, WholeRect(), color, kCircle); }
+void OverlayBatch::FillCircle(const ScreenRect& rect, Rgba color) {
+    DrawImage(rect, "round", color, FillMethod::Horizontal, 1);
+}
 
 void OverlayBatch::DrawSprite(const ScreenRect& rect, std::string_view sprite, Rgba tint) {
     DrawImage(rect, sprite, tint, FillMethod::Horizontal, 1);

@@ -12,6 +12,7 @@
 #include "engine/render/gl_resources.hpp"
 #include "engine/render/image_fill.hpp"
 #include "engine/render/overlay.hpp"
+#include "engine/render/shape_split.hpp"
 
 namespace ms {
 
@@ -60,6 +61,7 @@ private:
     struct Vertex {
         float x, y, u, v;
         float r, g, b, a;
+        float shapeX = 0, shapeY = 0, shapeRadius = 0;  // a rounded shape's, see its shader
     };
     struct Box {
         float x0, y0, x1, y1;
@@ -90,6 +92,7 @@ private:
     gl::Handle maskArray_, maskBuffer_;
     std::vector<float> opaque_;  // two triangles (x, y) per opaque shape
     std::vector<FillPoint> fill_;  // the points of the image being drawn
+    ShapeSplit split_;             // the rounded shape or circle being drawn
     std::vector<Vertex> upload_;   // the frame's batches, one after another
     gl::Handle vertexArray_, buffer_;
     std::vector<Batch> batches_;

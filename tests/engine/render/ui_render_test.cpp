@@ -2,6 +2,7 @@
 // the caret, toasts and what OnGUI behaviours draw through the overlay.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
 
 #include "engine/render/overlay.hpp"
@@ -149,6 +150,41 @@ TEST_F(UiRender, ARoundedImageCutsItsCornersAndKeepsItsEdges) {
         EXPECT_EQ(Fraction(frame, corner, Bright), 0);
     for (const ScreenRect edge : {ScreenRect{150, 40, 20, 4}, ScreenRect{60, 80, 4, 20}, ScreenRect{100, 70, 120, 40}})
         EXPECT_EQ(Fraction(frame, edge, Bright), 1);
+}
+
+// A whole rounded shape or circle is drawn as a flat inside and a smoothed
+// edge; an image filled all but a hair is drawn with the shader alone. The two
+// must look the same, opaque or see-through, over the scene or over other UI.
+TEST_F(UiRender, WholeRoundedShapesAndCirclesLookAsTheirShaderDrawsThem) {
+    AddCamera();
+    GameObject& canvas = AddCanvas();
+    Image& under = AddElement(canvas, "Under", {300, 60, 0}, {0, 40, 0}).AddComponent<Image>();
+    under.color = {0.1f, 0.7f, 0.2f};
+    struct Case {
+        const char* sprite;
+        Vec3 size, offset;
+        float alpha;
+    };
+    for (const Case& c : {Case{"rounded", {200, 100, 0}, {0, 0, 0}, 1}, Case{"rounded", {90.5f, 41.25f, 0}, {-60, 30, 0}, 0.6f},
+                          Case{"round", {120, 120, 0}, {30, -10, 0}, 1}, Case{"round", {67, 45, 0}, {-90, 20, 0}, 0.4f}}) {
+        GameObject& element = AddElement(canvas, "Shape", c.size, c.offset);
+        Image& image = element.AddComponent<Image>();
+        image.sprite = c.sprite;
+        image.color = {0.9f, 0.3f, 0.6f};
+        image.alpha = c.alpha;
+        image.fillAmount = 1;
+        const RgbaImage split = Draw();
+        image.fillAmount = 0.99999f;
+        const RgbaImage whole = Draw();
+        int differing = 0;
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = 0; x < kWidth; ++x) {
+                const RgbaPixel a = split.At(x, y), b = whole.At(x, y);
+                differing += std::abs(a.r - b.r) > 1 || std::abs(a.g - b.g) > 1 || std::abs(a.b - b.b) > 1;
+            }
+        EXPECT_EQ(differing, 0) << c.sprite << " " << c.size.x << "x" << c.size.y << " alpha " << c.alpha;
+        element.SetActive(false);
+    }
 }
 
 TEST_F(UiRender, AFocusedInputFieldShowsACaret) {
