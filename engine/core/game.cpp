@@ -37,6 +37,7 @@ Game::Game()
 
 void Game::SetRandomSeed(std::uint64_t seed) {
     randomSeed_ = seed;
+    fixedSeed_ = true;
     random_.Seed(Random::SceneSeed(seed, sceneName_));
 }
 
@@ -681,7 +682,8 @@ void Game::LoadPendingScene() {
     // The new scene starts from nothing the last one left: its draws, its
     // fixed steps and the physics world's caches begin as on a first load.
     // Fixed steps: as if the frame that loaded it had been the game's first.
-    random_.Seed(Random::SceneSeed(randomSeed_, name));
+    const std::uint64_t visit = fixedSeed_ ? 0 : static_cast<std::uint64_t>(sceneLoads_) * 0x9E3779B97F4A7C15ull;
+    random_.Seed(Random::SceneSeed(randomSeed_ ^ visit, name));
     fixedAccumulator_ = frameAdvance_;
     TakeFixedSteps(fixedAccumulator_, time_.fixedDeltaTime);
     physics_->Restart();

@@ -59,9 +59,11 @@ public:
     Settings& settings() { return *settings_; }
     Input& input() { return *input_; }
     PhysicsWorld& physics() { return *physics_; }
-    // Reseeded at every scene load from the run's seed (random.hpp). A new
-    // game draws its run's seed at random; headless runs and tests set a fixed
-    // one, so that they play alike every time.
+    // Reseeded at every scene load (random.hpp). A new game draws its run's
+    // seed at random and gives each visit of a scene its own draws (another
+    // sky, other traffic). A run with a fixed seed (headless runs, the bot,
+    // tests) draws the same for a scene on every visit, so that a scene plays
+    // alike whatever the run played before it.
     Random& random() { return random_; }
     void SetRandomSeed(std::uint64_t seed);
     template <class T>
@@ -209,6 +211,7 @@ private:
     std::unique_ptr<Input> input_;
     std::unique_ptr<PhysicsWorld> physics_;
     std::uint64_t randomSeed_;
+    bool fixedSeed_ = false;
     Random random_;
     std::unique_ptr<SceneSource> sceneSource_;
     std::function<void(Game&)> renderer_;

@@ -88,6 +88,16 @@ TEST(SceneRestart, ASceneDrawsAndStepsAlikeWhateverCameBefore) {
     EXPECT_NE(PlayLevel(other, seen).draws, alone.draws);
 }
 
+TEST(SceneRestart, APlayersRunDrawsAfreshOnEveryVisitOfAScene) {
+    Seen seen;
+    Game game;  // no fixed seed: a player's run
+    game.SetSceneSource(std::make_unique<Scenes>(&seen));
+    const Seen first = PlayLevel(game, seen);
+    const Seen second = PlayLevel(game, seen);
+    ASSERT_EQ(first.draws.size(), 5u);
+    EXPECT_NE(second.draws, first.draws) << "another visit, another sky and other traffic";
+}
+
 TEST(SceneRestart, ThePhysicsWorldIsBuiltAnewOnlyWhenNothingIsInIt) {
     Game game;
     GameObject& wall = game.CreateObject("Wall");
