@@ -1,8 +1,12 @@
 // Queries: the nearest collider along a ray, and the colliders overlapping a
 // sphere.
 #include <BulletCollision/CollisionDispatch/btCollisionObjectWrapper.h>
+#include <BulletCollision/CollisionShapes/btBoxShape.h>
+#include <BulletCollision/CollisionShapes/btCompoundShape.h>
+#include <BulletCollision/CollisionShapes/btSphereShape.h>
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <vector>
 
@@ -58,6 +62,131 @@ struct NearestRay : btCollisionWorld::RayResultCallback {
     }
 };
 
+// Where a ray from `from` along the unit `dir` first meets a box of half
+// extents `half` centred at the origin of its own frame, as a distance; the
+// normal is the face's. Negative when the ray starts inside (it counts as a hit
+// at the origin, which NearestRay skips), none when it misses within `length`.
+std::optional<float> RayBox(const btVector3& from, const btVector3& dir, const btVector3& half, float length,
+                            btVector3& normal) {
+    float nearest = -BT_LARGE_FLOAT, farthest = BT_LARGE_FLOAT;
+    int axis = -1;
+    for (int i = 0; i < 3; ++i) {
+        if (std::fabs(dir[i]) < 1e-12f) {
+            if (from[i] < -half[i] || from[i] > half[i]) return std::nullopt;
+            continue;
+        }
+        float t0 = (-half[i] - from[i]) / dir[i];
+        float t1 = (half[i] - from[i]) / dir[i];
+        if (t0 > t1) std::swap(t0, t1);
+        if (t0 > nearest) {
+            nearest = t0;
+            axis = i;
+        }
+        farthest = std::min(farthest, t1);
+        if (nearest > farthest) return std::nullopt;
+    }
+    if (farthest < 0 || nearest > length) return std::nullopt;
+    normal = btVector3(0, 0, 0);
+    if (axis >= 0) normal[axis] = dir[axis] > 0 ? -1 : 1;
+    return nearest;
+}
+
+std::optional<float> RaySphere(const btVector3& from, const btVector3& dir, float radius, float length,
+                               btVector3& normal) {
+    const float b = from.dot(dir);
+    const float c = from.length2() - radius * radius;
+    const float disc = b * b - c;
+    if (disc < 0) return std::nullopt;
+    const float root = std::sqrt(disc);
+    const float t = -b - root;
+    if (-b + root < 0 || t > length) return std::nullopt;
+    normal = (from + dir * t).normalized();
+    return t;
+}
+
+// The broadphase's walk along a ray, as Bullet's own ray test walks it, with
+// boxes and spheres (nearly every collider of a level) met in closed form
+// rather than by Bullet's iterative convex cast: the same nearest hit for a
+// tenth of the work. Other shapes, and compounds holding them, take Bullet's path.
+struct ClosedFormRay : btBroadphaseRayCallback {
+    ClosedFormRay(const btVector3& f, const btVector3& t, NearestRay& r) : from(f), to(t), result(r) {
+        const btVector3 span = to - from;
+        length = span.length();
+        dir = span / length;
+        for (int i = 0; i < 3; ++i) {
+            m_rayDirectionInverse[i] = dir[i] == 0 ? btScalar(BT_LARGE_FLOAT) : btScalar(1) / dir[i];
+            m_signs[i] = m_rayDirectionInverse[i] < 0;
+        }
+        m_lambda_max = length;
+        fromTransform.setIdentity();
+        fromTransform.setOrigin(from);
+        toTransform.setIdentity();
+        toTransform.setOrigin(to);
+    }
+    btVector3 from, to, dir;
+    float length = 0;
+    btTransform fromTransform, toTransform;
+    NearestRay& result;
+
+    // A hit `distance` along the ray, on `object` (on its compound's `child`).
+    void Report(const btCollisionObject* object, int child, float distance, const btVector3& normal) {
+        const float fraction = std::max(distance, 0.0f) / length;
+        if (fraction >= result.m_closestHitFraction) return;
+        btCollisionWorld::LocalShapeInfo info;
+        info.m_shapePart = -1;
+        info.m_triangleIndex = child;
+        btCollisionWorld::LocalRayResult hit(object, child >= 0 ? &info : nullptr, normal, fraction);
+        result.addSingleResult(hit, true);
+    }
+
+    // True when the leaf was solved here.
+    bool Leaf(const btCollisionObject* object, int child, const btCollisionShape* shape, const btTransform& pose) {
+        const btTransform inverse = pose.inverse();
+        const btVector3 localFrom = inverse * from;
+        const btVector3 localDir = inverse.getBasis() * dir;
+        btVector3 normal;
+        std::optional<float> t;
+        if (shape->getShapeType() == BOX_SHAPE_PROXYTYPE)
+            t = RayBox(localFrom, localDir, static_cast<const btBoxShape*>(shape)->getHalfExtentsWithMargin(), length,
+                       normal);
+        else if (shape->getShapeType() == SPHERE_SHAPE_PROXYTYPE)
+            t = RaySphere(localFrom, localDir, static_cast<const btSphereShape*>(shape)->getRadius(), length, normal);
+        else
+            return false;
+        if (t) Report(object, child, *t, pose.getBasis() * normal);
+        return true;
+    }
+
+    bool Solvable(const btCollisionShape* shape) const {
+        const int type = shape->getShapeType();
+        return type == BOX_SHAPE_PROXYTYPE || type == SPHERE_SHAPE_PROXYTYPE;
+    }
+
+    bool process(const btBroadphaseProxy* proxy) override {
+        if (result.m_closestHitFraction == btScalar(0)) return false;
+        const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        if (!result.needsCollision(const_cast<btBroadphaseProxy*>(proxy))) return true;
+        const btCollisionShape* shape = object->getCollisionShape();
+        const btTransform& pose = object->getWorldTransform();
+        if (shape->isCompound()) {
+            const auto* compound = static_cast<const btCompoundShape*>(shape);
+            bool solvable = true;
+            for (int i = 0; i < compound->getNumChildShapes() && solvable; ++i)
+                solvable = Solvable(compound->getChildShape(i));
+            if (solvable) {
+                for (int i = 0; i < compound->getNumChildShapes(); ++i)
+                    Leaf(object, i, compound->getChildShape(i), pose * compound->getChildTransform(i));
+                return true;
+            }
+        } else if (Leaf(object, -1, shape, pose)) {
+            return true;
+        }
+        btCollisionWorld::rayTestSingle(fromTransform, toTransform, const_cast<btCollisionObject*>(object), shape,
+                                        pose, result);
+        return true;
+    }
+};
+
 }  // namespace
 }  // namespace physics
 
@@ -80,7 +209,8 @@ std::optional<RaycastHit> PhysicsWorld::Raycast(Vec3 origin, Vec3 direction, flo
     Vec3 dir = direction / length;
     float reach = std::min(maxDistance, w.Reach(origin));
     physics::NearestRay ray(hitTriggers, reach);
-    w.world.rayTest(physics::ToBt(origin), physics::ToBt(origin + dir * reach), ray);
+    physics::ClosedFormRay walk(physics::ToBt(origin), physics::ToBt(origin + dir * reach), ray);
+    w.broadphase.rayTest(walk.from, walk.to, walk);
     if (!ray.object) return std::nullopt;
 
     ColliderState* s = nullptr;

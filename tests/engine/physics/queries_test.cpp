@@ -3,6 +3,7 @@
 
 #include <limits>
 
+#include "engine/physics/rigidbody.hpp"
 #include "tests/engine/physics/physics_fixture.hpp"
 
 namespace ms::physics_test {
@@ -53,6 +54,53 @@ TEST_F(PhysicsQueries, RaycastFindsTheNearestCollider) {
         Vec3 expectedPoint = c.origin + c.direction.Normalized() * c.distance;
         EXPECT_NEAR(Distance(hit->point, expectedPoint), 0, 1e-3f);
         EXPECT_NEAR(Distance(hit->normal, {0, 0, -1}), 0, 1e-3f);
+    }
+}
+
+// Turned boxes, spheres and a body of several colliders, each met exactly
+// where its surface lies, with the surface's normal and its own collider.
+TEST(PhysicsRayShapes, MeetEachShapeOnItsSurface) {
+    Game game;
+    // A box 4 long in x turned a quarter about y: 4 long in z, 1 wide in x.
+    GameObject& beam = Place(game, "Beam", {0, 0, 5});
+    beam.transform().SetEulerAngles({0, 90, 0});
+    AddBox(beam, {4, 2, 1});
+    GameObject& ball = Place(game, "Ball", {10, 0, 5});
+    ball.AddComponent<SphereCollider>().radius = 1;
+    // A body of two boxes: the ray along x at z = 20 meets the far child first.
+    GameObject& cart = Place(game, "Cart", {0, 0, 20});
+    cart.AddComponent<Rigidbody>().isKinematic = true;
+    AddBox(Place(game, "Front", {3, 0, 20}), {1, 1, 1}).transform().SetParent(&cart.transform());
+    AddBox(Place(game, "Back", {6, 0, 20}), {1, 1, 1}).transform().SetParent(&cart.transform());
+    Steps(game);
+
+    struct Case {
+        const char* what;
+        Vec3 origin, direction;
+        const char* expected;
+        float distance;
+        Vec3 normal;
+    } cases[] = {
+        {"the turned box's near end", {0, 0, 0}, {0, 0, 1}, "Beam", 3.0f, {0, 0, -1}},
+        {"the turned box's side", {-5, 0, 5}, {1, 0, 0}, "Beam", 4.5f, {-1, 0, 0}},
+        {"past the turned box's side", {2.5f, 0, 0}, {0, 0, 1}, nullptr, 0, {}},
+        {"a sphere off its centre", {10.6f, 0, 0}, {0, 0, 1}, "Ball", 4.2f, {0.6f, 0, -0.8f}},
+        {"from inside the sphere", {10, 0, 5}, {0, 0, 1}, nullptr, 0, {}},
+        {"a body's nearer collider", {0, 0, 20}, {1, 0, 0}, "Front", 2.5f, {-1, 0, 0}},
+        {"a body's farther collider", {9, 0, 20}, {-1, 0, 0}, "Back", 2.5f, {1, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto hit = game.physics().Raycast(c.origin, c.direction, 8);
+        if (!c.expected) {
+            EXPECT_FALSE(hit) << hit->gameObject->name;
+            continue;
+        }
+        ASSERT_TRUE(hit);
+        EXPECT_EQ(hit->gameObject->name, c.expected);
+        EXPECT_EQ(hit->collider, hit->gameObject->GetComponent<Collider>());
+        EXPECT_NEAR(hit->distance, c.distance, 1e-3f);
+        EXPECT_NEAR(Distance(hit->normal, c.normal), 0, 1e-3f);
     }
 }
 
