@@ -183,32 +183,16 @@ void RegisterCallForData(Registry& registry) {
         .Op("ConvertToSpriteBackImage", &CallForData::ConvertToSpriteBackImage)
         .Op("ConvertToSprite", &CallForData::ConvertToSprite)
         .Op("ConvertToSpriteInterstitial", &CallForData::ConvertToSpriteInterstitial);
-    registry.Shared<CallForDataShared>("CallForData")
-        .Field("Fetched", &CallForDataShared::Fetched)
+    auto shared = registry.Shared<CallForDataShared>("CallForData");
+    shared.Field("Fetched", &CallForDataShared::Fetched)
         .Field("InterstitialAdsCP", &CallForDataShared::InterstitialAdsCP)
         .Field("Banner", &CallForDataShared::Banner)
         .Field("interstitial", &CallForDataShared::interstitial)
-        .Field("slider", &CallForDataShared::slider)
-        .Field("title", &CallForDataShared::record, &parseJSON::title)
-        .Field("icon", &CallForDataShared::record, &parseJSON::icon)
-        .Field("GameName", &CallForDataShared::record, &parseJSON::GameName)
-        .Field("link", &CallForDataShared::record, &parseJSON::link)
-        .Field("IconImages", &CallForDataShared::record, &parseJSON::IconImages)
-        .Field("BackImages", &CallForDataShared::record, &parseJSON::BackImages)
-        .Field("InterStitialImage", &CallForDataShared::record, &parseJSON::InterStitialImage)
-        .Field("BackImageLink", &CallForDataShared::record, &parseJSON::BackImageLink)
-        .Field("InterStitialLink", &CallForDataShared::record, &parseJSON::InterStitialLink);
+        .Field("slider", &CallForDataShared::slider);
+    RegisterRecordFields(shared, &CallForDataShared::record);
     // The promotion record by its own name: the one shared record every scene reads.
-    registry.Shared<CallForDataShared>("parseJSON")
-        .Field("title", &CallForDataShared::record, &parseJSON::title)
-        .Field("icon", &CallForDataShared::record, &parseJSON::icon)
-        .Field("GameName", &CallForDataShared::record, &parseJSON::GameName)
-        .Field("link", &CallForDataShared::record, &parseJSON::link)
-        .Field("IconImages", &CallForDataShared::record, &parseJSON::IconImages)
-        .Field("BackImages", &CallForDataShared::record, &parseJSON::BackImages)
-        .Field("InterStitialImage", &CallForDataShared::record, &parseJSON::InterStitialImage)
-        .Field("BackImageLink", &CallForDataShared::record, &parseJSON::BackImageLink)
-        .Field("InterStitialLink", &CallForDataShared::record, &parseJSON::InterStitialLink);
+    auto record = registry.Shared<CallForDataShared>("parseJSON");
+    RegisterRecordFields(record, &CallForDataShared::record);
 }
 
 }  // namespace ms

@@ -29,6 +29,21 @@ struct parseJSON {
     }
 };
 
+// Registers the record's members as shared fields of `builder`'s class, read
+// through the class's `record` member.
+template <class Builder, class Holder>
+void RegisterRecordFields(Builder& builder, parseJSON Holder::*record) {
+    builder.Field("title", record, &parseJSON::title)
+        .Field("icon", record, &parseJSON::icon)
+        .Field("GameName", record, &parseJSON::GameName)
+        .Field("link", record, &parseJSON::link)
+        .Field("IconImages", record, &parseJSON::IconImages)
+        .Field("BackImages", record, &parseJSON::BackImages)
+        .Field("InterStitialImage", record, &parseJSON::InterStitialImage)
+        .Field("BackImageLink", record, &parseJSON::BackImageLink)
+        .Field("InterStitialLink", record, &parseJSON::InterStitialLink);
+}
+
 struct CallForDataShared {
     bool Fetched = false;             // the feed has been downloaded and processed in this run
     bool InterstitialAdsCP = false;   // every full-screen picture is made

@@ -118,18 +118,10 @@ void RegisterCrossPromoDataCall(Registry& registry) {
         .Op("ConvertIconImagesToSprite", &CrossPromoDataCall::ConvertIconImagesToSprite)
         .Op("ProcessDataForIntersstitial", &CrossPromoDataCall::ProcessDataForIntersstitial)
         .Op("ConvertInterstitialToSprite", &CrossPromoDataCall::ConvertInterstitialToSprite);
-    registry.Shared<CrossPromoDataCallShared>("CrossPromoDataCall")
-        .Field("Fetched", &CrossPromoDataCallShared::Fetched)
-        .Field("InterstitialAdsCP", &CrossPromoDataCallShared::InterstitialAdsCP)
-        .Field("title", &CrossPromoDataCallShared::record, &parseJSON::title)
-        .Field("icon", &CrossPromoDataCallShared::record, &parseJSON::icon)
-        .Field("GameName", &CrossPromoDataCallShared::record, &parseJSON::GameName)
-        .Field("link", &CrossPromoDataCallShared::record, &parseJSON::link)
-        .Field("IconImages", &CrossPromoDataCallShared::record, &parseJSON::IconImages)
-        .Field("BackImages", &CrossPromoDataCallShared::record, &parseJSON::BackImages)
-        .Field("InterStitialImage", &CrossPromoDataCallShared::record, &parseJSON::InterStitialImage)
-        .Field("BackImageLink", &CrossPromoDataCallShared::record, &parseJSON::BackImageLink)
-        .Field("InterStitialLink", &CrossPromoDataCallShared::record, &parseJSON::InterStitialLink);
+    auto shared = registry.Shared<CrossPromoDataCallShared>("CrossPromoDataCall");
+    shared.Field("Fetched", &CrossPromoDataCallShared::Fetched)
+        .Field("InterstitialAdsCP", &CrossPromoDataCallShared::InterstitialAdsCP);
+    RegisterRecordFields(shared, &CrossPromoDataCallShared::record);
 }
 
 }  // namespace ms
