@@ -93,6 +93,7 @@ inline void ReadReports(int fd, std::string& pending, Reported& reported, std::o
 // How long a run of `play` takes, from its start, to finish `saves` saves (on
 // a store of its own at `file`): kill instants are drawn over that span, so a
 // slow build (the sanitizers) is killed as often inside its saves as a fast one.
+// With `saves` 0: until the first save has begun.
 inline int MicrosUntilSaves(const std::filesystem::path& file, int saves,
                             const std::function<void(const std::filesystem::path&, int)>& play) {
     int ends[2];
@@ -109,14 +110,15 @@ inline int MicrosUntilSaves(const std::filesystem::path& file, int saves,
     Reported reported;
     std::string pending;
     const auto giveUp = start + std::chrono::minutes(2);
-    while (reported.saves < saves && reported.trouble.empty() && KillClock::now() < giveUp)
+    auto done = [&] { return saves > 0 ? reported.saves >= saves : reported.saves > 0 || reported.underWay; };
+    while (!done() && reported.trouble.empty() && KillClock::now() < giveUp)
         ReadReports(ends[0], pending, reported, KillClock::now() + std::chrono::milliseconds(1));
     const auto took = std::chrono::duration_cast<std::chrono::microseconds>(KillClock::now() - start).count();
     ::kill(child, SIGKILL);
     ::close(ends[0]);
     WaitFor(child);
     EXPECT_EQ(reported.trouble, "");
-    EXPECT_GE(reported.saves, saves) << "the run made too few saves in two minutes";
+    EXPECT_TRUE(done()) << "the run made too few saves in two minutes";
     return static_cast<int>(took);
 }
 

@@ -83,13 +83,13 @@ private:
 
 TEST(MissionKill, EverySaveOfAMissionSurvivesTwoHundredKills) {
     constexpr int kKills = 200;
-    // A quarter of the kills fall before a run's first save is done: beside
+    // A quarter of the kills fall before a run's first save begins: beside
     // three missions that moment is so short that uniform kills over them
     // alone may never hit it, least of all in a slow sanitizer build.
     constexpr int kEarlyKills = kKills / 4;
     constexpr int kSavesOfThreeMissions = 3 * 6;  // level, robot, stars, won flag, coins
     TempDir trial, folder;
-    const int firstSaveUs = test::MicrosUntilSaves(trial.path() / kStoreFileName, 1, &PlayRealMissions);
+    const int firstSaveUs = test::MicrosUntilSaves(trial.path() / kStoreFileName, 0, &PlayRealMissions);
     const int latestKillUs =
         test::MicrosUntilSaves(trial.path() / kStoreFileName, kSavesOfThreeMissions, &PlayRealMissions);
     ASSERT_GT(firstSaveUs, 0);
