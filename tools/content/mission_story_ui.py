@@ -96,9 +96,10 @@ def story_canvas():
 
 def level_canvas():
     """Hints of single levels, hidden until their level's script shows them."""
-    # A box under the counter icons and above the attack buttons, left of the form hint. On a landscape screen it
-    # keeps its height above the bottom, where the attack buttons' rows are, whatever the screen's height.
-    getaway = image("GetawayHint", (0.5, 0), (400, 160), (0, 418), color=(0, 0, 0), alpha=0.55, active=False,
+    # A box under the counter icons, between the stick and the attack buttons, under the kill counter and timer of
+    # a landscape screen. There it keeps its height above the bottom, where the attack buttons' rows are, whatever
+    # the screen's height.
+    getaway = image("GetawayHint", (0.5, 0), (400, 160), (0, 260), color=(0, 0, 0), alpha=0.55, active=False,
                     children=[
                         text("Say", "Getaway car here: drive it to the point!", (0.5, 1), (390, 36), (0, -20),
                              font=20),

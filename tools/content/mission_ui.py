@@ -3,7 +3,8 @@
 Phones are held both ways, so every place here works on a landscape screen of 1280x720 reference pixels or wider
 and on a portrait one of 720x1280 or taller:
 - the top band (110 pixels) belongs to the top banner; the status (pause, robot, health, coins, kills, time) sits
-  just below it, the mini-map at the right;
+  just below it at the left, the mini-map at the right; on a landscape screen the kills and the time sit under the
+  coins, since the creature buttons' row (forms.py) runs across the top of the screen's right half;
 - the left thumb moves: a floating stick anywhere in the bottom-left zone;
 - the right thumb acts: fire, jump and the powers around the bottom-right corner (thumb_buttons() here on the
   robot's canvas, attacks.py), the form buttons in a row above them (forms.py); each form shows only its own;
@@ -38,7 +39,7 @@ def profile(r):
 def hud():
     return canvas("HUD", [
         obj("KillPanel", components=[
-            rect((0.5, 1), (300, 70), (0, -BAND - 40)), portrait((0, 1), (300, 70), (160, -BAND - 175)),
+            rect((0, 1), (300, 70), (370, -BAND - 170)), portrait((0, 1), (300, 70), (160, -BAND - 175)),
             comp("Image", color=[0, 0, 0], alpha=0.5, sprite="rounded")], children=[
             image("Enemy_Img", (0, 0.5), (48, 48), (38, 0), color=DANGER, sprite="icon_enemy"),
             text("Kill_Count", "0", (0.5, 0.5), (80, 50), (-20, 0), font=36),
@@ -50,7 +51,7 @@ def hud():
                   text("Score", "0", (0.5, 0.5), (140, 50), (20, 0), font=32, color=GOLD)]),
         image("Death_icon", (0.5, 0.5), (90, 90), (0, 190), color=DANGER, sprite="icon_kill", active=False),
         obj("timeShower", active=False, components=[
-            rect((0.5, 1), (160, 50), (0, -BAND - 105)), portrait((0, 1), (160, 50), (90, -BAND - 240)),
+            rect((0, 1), (160, 50), (420, -BAND - 240)), portrait((0, 1), (160, 50), (90, -BAND - 240)),
             comp("Text", text="00:00", fontSize=32, color=list(INK))]),
         obj("Pause_Btn", active=False, components=[
             rect((0, 1), (100, 100), (60, -BAND - 50)), comp("Image", color=list(PLAIN), sprite="rounded"),
