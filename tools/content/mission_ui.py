@@ -117,7 +117,7 @@ def _card_places(size, at=(0, 0)):
     return [rect((1, 0.5), size, (x, -50 + at[1])), portrait((0.5, 1), size, (at[0], -BAND - CARD_SIZE[1] / 2 + at[1]))]
 
 
-def _on_card(o, size, at):
+def on_card(o, size, at):
     o["components"] = _card_places(size, at) + o["components"][1:]
     return o
 
@@ -128,11 +128,11 @@ def card():
 
 
 def card_text(name, value, at, size=(560, 80), font=40, color=INK):
-    return _on_card(text(name, value, (0.5, 0.5), size, font=font, color=color), size, at)
+    return on_card(text(name, value, (0.5, 0.5), size, font=font, color=color), size, at)
 
 
 def card_button(name, label, call, at, size=(500, 100), color=PRIMARY):
-    return _on_card(button(name, label, call, (0.5, 0.5), size, color=color), size, at)
+    return on_card(button(name, label, call, (0.5, 0.5), size, color=color), size, at)
 
 
 def medium_rectangle_space():
