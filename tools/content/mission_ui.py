@@ -169,8 +169,19 @@ def cutscene_canvas():
     return canvas("CutSceneCanvas", [skip], order=9, active=False)
 
 
+# The play controls an end panel switches off when it comes up: the stick, the touch pad, the form canvases.
+PLAY_CONTROLS = ["/MobileInput", "/Touch_Control", "/LevelCanvas"] + ["/Forms/" + c for c in (
+    "Arcanvas", "Carcanvas", "UfoCan", "Drone_Can", "bikeCan", "DinoCan", "SpiderCan", "HeliCan", "BallCan",
+    "BeastCan")]
+
+
+def end_panel(c):
+    c["components"].append(comp("EndPanelControls", controls=PLAY_CONTROLS))
+    return c
+
+
 def victory_canvas():
-    return canvas("MC_Canvas", [panel("Panel", [
+    return end_panel(canvas("MC_Canvas", [panel("Panel", [
         medium_rectangle_space(),
         card(),
         card_text("Title", "MISSION COMPLETE", (0, 240), font=46, color=GOLD),
@@ -185,17 +196,17 @@ def victory_canvas():
             card_text("Ask", "Watch a video to double your coins?", (0, 120), size=(540, 160), font=38),
             card_button("No", "No thanks", "GameHandler.CancelDoubleCoins", (0, -120), color=PLAIN)],
             active=False),
-    ])], order=20, active=False)
+    ])], order=20, active=False))
 
 
 def failure_canvas():
-    return canvas("MF_Canvas", [panel("Panel", [
+    return end_panel(canvas("MF_Canvas", [panel("Panel", [
         medium_rectangle_space(),
         card(),
         card_text("Title", "MISSION FAILED", (0, 200), font=50, color=DANGER),
         card_button("Restart", "Restart", "GameHandler.Restart", (0, 40), color=GO),
         card_button("Home", "Home", "GameHandler.Home", (0, -90), color=PLAIN),
-    ])], order=20, active=False)
+    ])], order=20, active=False))
 
 
 def revive_panel():
