@@ -235,7 +235,8 @@ def form_hud():
         text("BonusPickup", "BONUS +1", (0, 1), (160, 40), (330, -100), font=28, color=(0.5, 1, 0.5),
              active=False),
         obj("CoinSound", components=[comp("AudioSource", clip="coin", spatial=False)]),
-        image("BeastIcon", (0, 1), (56, 56), (48, -200), color=(0.95, 0.6, 0.15), sprite="round", active=False),
+        # In the beast form its icon takes the robot's place, by the robot's name.
+        image("BeastIcon", (0, 1), (40, 40), (140, -135), color=(0.95, 0.6, 0.15), sprite="round", active=False),
         obj("RobotIcons", children=[
             image("Robot_Icon_%d" % r, (0, 1), (40, 40), (140, -135), color=(0.6, 0.8, 1.0), sprite="round",
                   active=False) for r in range(ROBOTS)]),
@@ -261,9 +262,11 @@ def creature_canvases():
             order=4, active=False),
         canvas("BeastCan", [
             back_button("playerset.transform_tiger_bane", target=BEAST_SWITCH),
-            # The beast's own bar, out of its greater health, under the HUD's.
-            image("BeastBar", (0, 1), (260, 12), (150, -170), color=(0.2, 0.2, 0.2), children=[
+            # The beast's own bar, out of its greater health, beside the HUD's coins; shorter on a portrait screen,
+            # where the mini-map is at their right.
+            portrait_at(image("BeastBar", (0, 1), (240, 12), (470, -215), color=(0.2, 0.2, 0.2), children=[
                 obj("BeastHealth", components=[stretch(), comp("Image", color=[0.95, 0.6, 0.15], fillAmount=1)])]),
+                (0, 1), (130, 12), (415, -215)),
         ], order=4, active=False),
     ]
 
