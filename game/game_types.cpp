@@ -38,6 +38,7 @@ void RegisterCageee(Registry& registry);
 void RegisterBonmusLevelTimer(Registry& registry);
 void RegisterMission_portal(Registry& registry);
 void RegisterMissionComp(Registry& registry);
+void RegisterEndPanelControls(Registry& registry);
 void RegisterMissionFail(Registry& registry);
 void RegisterMissionComplete(Registry& registry);
 void RegisterMissonStatements(Registry& registry);
@@ -215,6 +216,7 @@ void RegisterAll(Registry& registry) {
     RegisterBonmusLevelTimer(registry);
     RegisterMission_portal(registry);
     RegisterMissionComp(registry);
+    RegisterEndPanelControls(registry);
     RegisterMissionFail(registry);
     RegisterMissionComplete(registry);
     RegisterMissonStatements(registry);

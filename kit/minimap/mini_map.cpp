@@ -22,6 +22,8 @@ std::vector<MapBlip> MiniMap::Blips() const {
 void MiniMap::OnGUI() {
     Overlay* overlay = Overlay::Current(game());
     if (!overlay || !target) return;
+    for (const Ref<GameObject>& panel : coveredBy)
+        if (panel && panel->activeInHierarchy()) return;
     // In the safe area, and on a portrait screen below the top banner's band, which spans its width there.
     const ScreenSize screen = overlay->screen();
     ScreenRect area = SafeRect(game().Shared<SafeAreaInsets>(), screen);
@@ -50,6 +52,7 @@ void RegisterMiniMap(Registry& registry) {
         .Field("diameter", &MiniMap::diameter)
         .Field("margin", &MiniMap::margin)
         .Field("iconSize", &MiniMap::iconSize)
+        .Field("coveredBy", &MiniMap::coveredBy)
         .Op("SetTarget", &MiniMap::SetTarget);
 }
 

@@ -20,6 +20,8 @@ public:
     float diameter = 0.3f;   // share of the screen's shorter side
     float margin = 16;       // pixels from the screen's top and right edges
     float iconSize = 0.045f; // icon diameter as a share of the map's, before the marker's size
+    // Panels the map goes under: it is drawn over the whole UI, so it is not drawn while one of them is up.
+    std::vector<Ref<GameObject>> coveredBy;
 
     void SetTarget(Ref<GameObject> newTarget) { target = std::move(newTarget); }
 

@@ -53,6 +53,10 @@ CREATURE_SLOTS = [-170, -280, -390, -500, -610]
 CREATURE_SIZE = (100, 100)
 POWER_PORTRAIT = (CREATURE_SLOTS[0], CREATURE_ROW_Y + 110)
 
+# The new player's hint: on a landscape screen between the form buttons' row and the attack buttons under it.
+HINT_Y = ROW_Y - 65
+HINT_SIZE = (380, 28)
+
 FORM_COLOR = (0.55, 0.3, 0.85)
 CREATURE_COLOR = (0.7, 0.4, 0.15)
 BACK_COLOR = (0.2, 0.65, 0.35)
@@ -80,6 +84,12 @@ def hold_button(name, label, control, slot):
              offset=[SLOTS[slot], ROW_Y, 0]),
         comp("Image", color=[0.3, 0.3, 0.35], alpha=0.8, sprite="rounded"), comp("TouchButton", button=control)],
         children=labelled(label, SLOT_SIZE, 18, ICONS.get(label)))
+
+
+def portrait_at(o, anchor, size, offset):
+    """Gives `o` its own place on a portrait screen."""
+    o["components"].insert(1, portrait(anchor, size, offset))
+    return o
 
 
 def creature_button(name, label, call, slot, arg=None, target=CREATURES):
@@ -172,10 +182,12 @@ def robot_canvas():
         obj("Power_btns", children=robot_attack_buttons()),
         button("ShootButton", "SHOOT", "Transformation.shooting", (1, 0), (100, 100), (-320, 300),
                color=FIRE_COLOR, target=CONTROLLER, font=18, icon=ICONS["SHOOT"]),
-        # Hints for a new player, above the form buttons; the first return to the robot puts them away.
-        text("ATK_btn", "Tap a form to transform", (1, 0), (380, 36), (-250, ROW_Y + 75), font=24,
-             color=(1, 0.9, 0.5)),
-        image("coinImage", (1, 0), (30, 30), (-460, ROW_Y + 75), color=(1, 0.8, 0.1), sprite="round"),
+        # Hints for a new player; the first return to the robot puts them away. On a landscape screen they run in
+        # the gap under the form buttons' row, on a portrait one above the creature row's far end.
+        portrait_at(text("ATK_btn", "Tap a form to transform", (1, 0), HINT_SIZE, (-330, HINT_Y), font=22,
+                         color=(1, 0.9, 0.5)), (0, 0), HINT_SIZE, (200, CREATURE_ROW_Y + 75)),
+        portrait_at(image("coinImage", (1, 0), (28, 28), (-540, HINT_Y), color=(1, 0.8, 0.1), sprite="round"),
+                    (0, 0), (28, 28), (62, CREATURE_ROW_Y + 75)),
         # The robot's once-a-mission power: odd levels offer THROW, even levels SLAM.
         obj("MissionPowers", children=[
             power_button("Power_btn_1", "SLAM", "Power_Handler.Power1"),
@@ -223,7 +235,8 @@ def form_hud():
         text("BonusPickup", "BONUS +1", (0, 1), (160, 40), (330, -100), font=28, color=(0.5, 1, 0.5),
              active=False),
         obj("CoinSound", components=[comp("AudioSource", clip="coin", spatial=False)]),
-        image("BeastIcon", (0, 1), (56, 56), (48, -200), color=(0.95, 0.6, 0.15), sprite="round", active=False),
+        # In the beast form its icon takes the robot's place, by the robot's name.
+        image("BeastIcon", (0, 1), (40, 40), (140, -135), color=(0.95, 0.6, 0.15), sprite="round", active=False),
         obj("RobotIcons", children=[
             image("Robot_Icon_%d" % r, (0, 1), (40, 40), (140, -135), color=(0.6, 0.8, 1.0), sprite="round",
                   active=False) for r in range(ROBOTS)]),
@@ -249,9 +262,11 @@ def creature_canvases():
             order=4, active=False),
         canvas("BeastCan", [
             back_button("playerset.transform_tiger_bane", target=BEAST_SWITCH),
-            # The beast's own bar, out of its greater health, under the HUD's.
-            image("BeastBar", (0, 1), (260, 12), (150, -170), color=(0.2, 0.2, 0.2), children=[
+            # The beast's own bar, out of its greater health, beside the HUD's coins; shorter on a portrait screen,
+            # where the mini-map is at their right.
+            portrait_at(image("BeastBar", (0, 1), (240, 12), (470, -215), color=(0.2, 0.2, 0.2), children=[
                 obj("BeastHealth", components=[stretch(), comp("Image", color=[0.95, 0.6, 0.15], fillAmount=1)])]),
+                (0, 1), (130, 12), (415, -215)),
         ], order=4, active=False),
     ]
 

@@ -24,6 +24,11 @@ from scene_file import out_folder, write_scene  # noqa: E402
 from scene_kit import comp, obj  # noqa: E402
 
 
+# The panels the mini-map goes under.
+MAP_COVERS = ["/PauseCanvas/Pause_panel", "/RestoreCanvas/restorePanel", "/MC_Canvas", "/MF_Canvas",
+              "/StoryCanvas/StoryPage"]
+
+
 def robot(r):
     return obj("Robot_%d" % r, prefab="Robot", active=False,
                components=[comp("MeshRenderer", model="robot_%d" % r), coin_collector()], children=robot_muzzles())
@@ -78,7 +83,7 @@ def scene():
             comp("Camera", depth=1, fieldOfView=60), comp("FollowCamera", height=4, distance=8)]),
         obj("CutsceneCamera", active=False, position=[0, 25, -30], components=[comp("Camera", depth=10)]),
         obj("RobotPosition"),
-        obj("minmapCirlce", components=[comp("MiniMap", range=120)]),
+        obj("minmapCirlce", components=[comp("MiniMap", range=120, coveredBy=MAP_COVERS)]),
         obj("VictoryPose", children=[obj("Mc_P", active=False), obj("Mc_P_car", active=False)]),
         obj("After_mc", active=False),
         obj("Sounds", children=[

@@ -7,7 +7,7 @@ portrait sees a screen 720 wide: every box here is at most 640 wide and centred,
 below the HUD's kill counter, clear of the joystick (bottom left) and the fire and form buttons (right).
 """
 from levels import briefings
-from mission_ui import card_button
+from mission_ui import card_button, on_card
 from scene_kit import button, canvas, comp, image, obj, panel, portrait, text
 
 TEXT_WIDTH = 620
@@ -51,11 +51,12 @@ def with_victory_reveal(victory):
     p = child(victory, "Panel")
     for name in ("Title", "CompleteScore", "DoubleCoin_Btn", "Next", "Home", "Restart"):
         hidden(child(p, name))
-    p["children"].append(image("Trophy", (0.5, 0.5), (64, 64), (-190, 120), color=STAR_COLOR, sprite="round",
-                               active=False))
+    # On the card, either side of the score: the trophy at its left, the stars at its right.
+    p["children"].append(on_card(image("Trophy", (0.5, 0.5), (64, 64), color=STAR_COLOR, sprite="round",
+                                       active=False), (64, 64), (-205, 165)))
     for i in range(3):
-        p["children"].append(image("Star%d" % (i + 1), (0.5, 0.5), (48, 48), (170 + 55 * i, 120),
-                                   color=STAR_COLOR, sprite="round", active=False))
+        p["children"].append(on_card(image("Star%d" % (i + 1), (0.5, 0.5), (36, 36), color=STAR_COLOR,
+                                           sprite="round", active=False), (36, 36), (170 + 42 * i, 165)))
     base = "/MC_Canvas/Panel/"
     victory["components"].append(comp(
         "missionComp", MCCanvas=base + "Title", MC_Image=base + "Trophy", ScoreText=base + "CompleteScore",
@@ -96,9 +97,10 @@ def story_canvas():
 
 def level_canvas():
     """Hints of single levels, hidden until their level's script shows them."""
-    # A box under the counter icons and above the attack buttons, left of the form hint. On a landscape screen it
-    # keeps its height above the bottom, where the attack buttons' rows are, whatever the screen's height.
-    getaway = image("GetawayHint", (0.5, 0), (400, 160), (0, 418), color=(0, 0, 0), alpha=0.55, active=False,
+    # A box under the counter icons, between the stick and the attack buttons, under the kill counter and timer of
+    # a landscape screen. There it keeps its height above the bottom, where the attack buttons' rows are, whatever
+    # the screen's height.
+    getaway = image("GetawayHint", (0.5, 0), (400, 160), (0, 260), color=(0, 0, 0), alpha=0.55, active=False,
                     children=[
                         text("Say", "Getaway car here: drive it to the point!", (0.5, 1), (390, 36), (0, -20),
                              font=20),

@@ -3,7 +3,8 @@
 Phones are held both ways, so every place here works on a landscape screen of 1280x720 reference pixels or wider
 and on a portrait one of 720x1280 or taller:
 - the top band (110 pixels) belongs to the top banner; the status (pause, robot, health, coins, kills, time) sits
-  just below it, the mini-map at the right;
+  just below it at the left, the mini-map at the right; on a landscape screen the kills and the time sit under the
+  coins, since the creature buttons' row (forms.py) runs across the top of the screen's right half;
 - the left thumb moves: a floating stick anywhere in the bottom-left zone;
 - the right thumb acts: fire, jump and the powers around the bottom-right corner (thumb_buttons() here on the
   robot's canvas, attacks.py), the form buttons in a row above them (forms.py); each form shows only its own;
@@ -38,7 +39,7 @@ def profile(r):
 def hud():
     return canvas("HUD", [
         obj("KillPanel", components=[
-            rect((0.5, 1), (300, 70), (0, -BAND - 40)), portrait((0, 1), (300, 70), (160, -BAND - 175)),
+            rect((0, 1), (300, 70), (370, -BAND - 170)), portrait((0, 1), (300, 70), (160, -BAND - 175)),
             comp("Image", color=[0, 0, 0], alpha=0.5, sprite="rounded")], children=[
             image("Enemy_Img", (0, 0.5), (48, 48), (38, 0), color=DANGER, sprite="icon_enemy"),
             text("Kill_Count", "0", (0.5, 0.5), (80, 50), (-20, 0), font=36),
@@ -50,7 +51,7 @@ def hud():
                   text("Score", "0", (0.5, 0.5), (140, 50), (20, 0), font=32, color=GOLD)]),
         image("Death_icon", (0.5, 0.5), (90, 90), (0, 190), color=DANGER, sprite="icon_kill", active=False),
         obj("timeShower", active=False, components=[
-            rect((0.5, 1), (160, 50), (0, -BAND - 105)), portrait((0, 1), (160, 50), (90, -BAND - 240)),
+            rect((0, 1), (160, 50), (420, -BAND - 240)), portrait((0, 1), (160, 50), (90, -BAND - 240)),
             comp("Text", text="00:00", fontSize=32, color=list(INK))]),
         obj("Pause_Btn", active=False, components=[
             rect((0, 1), (100, 100), (60, -BAND - 50)), comp("Image", color=list(PLAIN), sprite="rounded"),
@@ -116,7 +117,7 @@ def _card_places(size, at=(0, 0)):
     return [rect((1, 0.5), size, (x, -50 + at[1])), portrait((0.5, 1), size, (at[0], -BAND - CARD_SIZE[1] / 2 + at[1]))]
 
 
-def _on_card(o, size, at):
+def on_card(o, size, at):
     o["components"] = _card_places(size, at) + o["components"][1:]
     return o
 
@@ -127,11 +128,11 @@ def card():
 
 
 def card_text(name, value, at, size=(560, 80), font=40, color=INK):
-    return _on_card(text(name, value, (0.5, 0.5), size, font=font, color=color), size, at)
+    return on_card(text(name, value, (0.5, 0.5), size, font=font, color=color), size, at)
 
 
 def card_button(name, label, call, at, size=(500, 100), color=PRIMARY):
-    return _on_card(button(name, label, call, (0.5, 0.5), size, color=color), size, at)
+    return on_card(button(name, label, call, (0.5, 0.5), size, color=color), size, at)
 
 
 def medium_rectangle_space():
@@ -168,8 +169,19 @@ def cutscene_canvas():
     return canvas("CutSceneCanvas", [skip], order=9, active=False)
 
 
+# The play controls an end panel switches off when it comes up: the stick, the touch pad, the form canvases.
+PLAY_CONTROLS = ["/MobileInput", "/Touch_Control", "/LevelCanvas"] + ["/Forms/" + c for c in (
+    "Arcanvas", "Carcanvas", "UfoCan", "Drone_Can", "bikeCan", "DinoCan", "SpiderCan", "HeliCan", "BallCan",
+    "BeastCan")]
+
+
+def end_panel(c):
+    c["components"].append(comp("EndPanelControls", controls=PLAY_CONTROLS))
+    return c
+
+
 def victory_canvas():
-    return canvas("MC_Canvas", [panel("Panel", [
+    return end_panel(canvas("MC_Canvas", [panel("Panel", [
         medium_rectangle_space(),
         card(),
         card_text("Title", "MISSION COMPLETE", (0, 240), font=46, color=GOLD),
@@ -184,17 +196,17 @@ def victory_canvas():
             card_text("Ask", "Watch a video to double your coins?", (0, 120), size=(540, 160), font=38),
             card_button("No", "No thanks", "GameHandler.CancelDoubleCoins", (0, -120), color=PLAIN)],
             active=False),
-    ])], order=20, active=False)
+    ])], order=20, active=False))
 
 
 def failure_canvas():
-    return canvas("MF_Canvas", [panel("Panel", [
+    return end_panel(canvas("MF_Canvas", [panel("Panel", [
         medium_rectangle_space(),
         card(),
         card_text("Title", "MISSION FAILED", (0, 200), font=50, color=DANGER),
         card_button("Restart", "Restart", "GameHandler.Restart", (0, 40), color=GO),
         card_button("Home", "Home", "GameHandler.Home", (0, -90), color=PLAIN),
-    ])], order=20, active=False)
+    ])], order=20, active=False))
 
 
 def revive_panel():

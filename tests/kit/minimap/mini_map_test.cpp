@@ -111,6 +111,21 @@ TEST(MiniMap, DrawsARoundMapAtTheTopRightWithARedDotForAnEnemyAhead) {
     }
     EXPECT_EQ(redDots, 1);
 
+    // Under an open panel nothing is drawn; once the panel closes the map is back.
+    GameObject& panel = rig.t.game().CreateObject("PausePanel");
+    rig.map->coveredBy.push_back(&panel);
+    rig.map->coveredBy.push_back(nullptr);  // a panel missing from the scene covers nothing
+    overlay.circles.clear();
+    Overlay::SetCurrent(rig.t.game(), &overlay);
+    rig.t.game().RunOnGUI();
+    Overlay::SetCurrent(rig.t.game(), nullptr);
+    EXPECT_TRUE(overlay.circles.empty());
+    panel.SetActive(false);
+    Overlay::SetCurrent(rig.t.game(), &overlay);
+    rig.t.game().RunOnGUI();
+    Overlay::SetCurrent(rig.t.game(), nullptr);
+    EXPECT_GE(overlay.circles.size(), 2u);
+
     overlay.circles.clear();
     rig.map->SetTarget(nullptr);
     Overlay::SetCurrent(rig.t.game(), &overlay);
