@@ -1,10 +1,10 @@
 // A fresh install tapped through in headless Chromium on a phone-sized
-// page, from the start screen to a won first mission and back home: the
+// page, from the start screen into the first mission and back home: the
 // menu's intro bar and music toggle, the daily and more-games panels, the
 // shop (a video pays for a robot, the next one is refused), the map with only
-// level 1 open, the help window before the mission, level 1 played to victory
-// with the on-screen stick and fire button, the map with level 1's stars and
-// level 2 open, and the menu's coin balance.
+// level 1 open, the help window before the mission, the robot walked and
+// firing by touch, and Home from the pause panel. Winning a mission and the
+// map after it are walked headless (scenario walk_fresh_install).
 //
 //   node tests/web/walk.test.mjs      (after scripts/build-web)
 // Exits 77 (a skip for CTest) when no Chromium is installed.
@@ -157,21 +157,7 @@ test('the map opens level 1 only, and the help window holds the first mission', 
   assert.equal(await ask('key', 'CurrentLevel'), 1);
 });
 
-// What the steering needs from one frame, asked in one go.
-const look = () => page.evaluate(() => {
-  const m = window.mechshift;
-  return {
-    player: m.ask('pos #Player'), camera: m.ask('pos /Robot_Camera'),
-    enemies: (m.ask('tagged Enemy') ?? []).filter(([path]) => m.active(path)).map(([path, pos]) => ({ path, pos })),
-    won: m.key('Level1') === 1,
-    time: m.ask('time'), frame: m.frames(),
-  };
-});
-
-const flat = (from, to) => ({ x: to[0] - from[0], z: to[2] - from[2] });
-const length = (v) => Math.hypot(v.x, v.z);
-
-test('level 1 is won with the stick and the fire button', async () => {
+test('in the mission the stick walks the robot and FIRE shoots, by touch', async () => {
   // The opening cut scene is skipped, and the briefing's Continue waits for its last letter.
   await tap('/CutSceneCanvas/SkipBtn');
   await until(false, 'active', '/CutScenes/CutScene1');
@@ -179,104 +165,31 @@ test('level 1 is won with the stick and the fire button', async () => {
     { timeout: 90000 });
   await tap('/InstructionCanvas/InstructionPanel/Continue');
   await until(true, 'active', '/MobileInput/Joystick');
-  assert.equal(await ask('key', 'Level1'), 0);
 
   const stick = await centre('/MobileInput/Joystick/Base');
   const fire = await centre('/MobileInput/FireButton');
-  // CSS pixels for a full push, from a short push on the stick.
+  const start = await ask('ask', 'pos #Player');
   await touch('touchStart', 1, stick);
-  await touch('touchMove', 1, { x: stick.x, y: stick.y - 10 });
-  await page.waitForFunction(() => window.mechshift.ask('field /MobileInput/Joystick Joystick.y') > 0.05, null,
-    { timeout: 15000 });
-  const fullPush = 10 / (await ask('ask', 'field /MobileInput/Joystick Joystick.y'));
-
-  let firing = false;
-  let sidestepUntil = 0;
-  let last = null;
-  let sawEnemies = 0;
-  // The steering counts in game time: on a loaded machine the page draws fewer,
-  // longer frames, and the game's clock then runs slower than the wall's.
-  const started = (await look()).time;
-  const deadline = started + 120;
-  try {
-    for (;;) {
-      const seen = await look();
-      if (seen.won) break;
-      assert.ok(seen.time < deadline, `level 1 not won in time; enemies left: ${JSON.stringify(seen.enemies)}`);
-      assert.equal(await ask('active', '/MF_Canvas'), false, 'the robot was beaten');
-      sawEnemies = Math.max(sawEnemies, seen.enemies.length);
-      // The nearest enemy on guard; until the first is released, wait where the robot stands.
-      let target = null;
-      for (const enemy of seen.enemies) {
-        const d = length(flat(seen.player, enemy.pos));
-        if (!target || d < target.distance) target = { pos: enemy.pos, distance: d };
-      }
-      let push = 0;
-      let way = { x: 0, z: 1 };
-      if (target) {
-        way = flat(seen.player, target.pos);
-        if (target.distance < 3) {
-          way = { x: -way.x, z: -way.z };  // too close for the muzzle: step back
-          push = 1;
-        } else {
-          push = target.distance > 14 ? 1 : 0.2;  // close enough: turn on the spot to face it
-        }
-        // Walking into a wall (under a metre in a second at full push): step to the side for a moment.
-        const now = seen.time;
-        if (push < 1 || !last || length(flat(last.at, seen.player)) > 1) last = { at: seen.player, time: now };
-        else if (now - last.time > 1) { sidestepUntil = now + 1.2; last = null; }
-        if (now < sidestepUntil) { way = { x: way.z, z: -way.x }; push = 1; }
-      }
-      // The stick pushes relative to the camera's view, which looks from the camera at the robot.
-      const view = flat(seen.camera, seen.player);
-      const viewYaw = Math.atan2(view.x, view.z);
-      const wayYaw = Math.atan2(way.x, way.z);
-      const turn = wayYaw - viewYaw;
-      const at = { x: stick.x + Math.sin(turn) * push * fullPush, y: stick.y - Math.cos(turn) * push * fullPush };
-      await touch('touchMove', 1, at);
-      const shoot = !!target && target.distance < 30;
-      if (shoot && !firing) await touch('touchStart', 2, fire);
-      if (!shoot && firing) await touch('touchEnd', 2, fire);
-      firing = shoot;
-      // The next look two frames on: the steering acts at the same frames however fast they come.
-      await page.waitForFunction((f) => window.mechshift.frames() >= f, seen.frame + 2, { timeout: 60000 });
-    }
-  } finally {
-    if (firing) await touch('touchEnd', 2, fire);
-    await touch('touchEnd', 1, stick);
-  }
-  assert.equal(sawEnemies >= 2, true, 'the enemies were released onto the street');
-  await until(true, 'active', '/MC_Canvas');
-  assert.equal(await ask('key', 'Stars1') >= 1, true);
-  assert.equal(await ask('key', 'Score'), 300);
+  await touch('touchMove', 1, { x: stick.x, y: stick.y - 40 });
+  await page.waitForFunction(([from]) => {
+    const [x, , z] = window.mechshift.ask('pos #Player');
+    return Math.hypot(x - from[0], z - from[2]) > 1;
+  }, [start], { timeout: 60000 });
+  await touch('touchStart', 2, fire);
+  await until(true, 'ask', 'field /MobileInput/FireButton TouchButton.held');
+  await touch('touchEnd', 2, fire);
+  await touch('touchEnd', 1, stick);
+  await until(false, 'ask', 'field /MobileInput/FireButton TouchButton.held');
+  assert.equal(await ask('key', 'Level1'), 0);
 });
 
-test('Next on the victory panel leads to the map with level 1 won and level 2 open', async () => {
-  // Next is revealed 10.5 s after the panel opens, after the stars.
-  await page.waitForFunction(() => window.mechshift.active('/MC_Canvas/Panel/Next'), null, { timeout: 60000 });
-  const stars = await ask('key', 'Stars1');
-  await tap('/MC_Canvas/Panel/Next');
-  await until('LevelManager', 'scene');
-  await until(false, 'active', '/MapCanvas/Section1/Level2/Lock');
-  for (let star = 1; star <= 3; ++star)
-    assert.equal(await ask('active', `/MapCanvas/Section1/Level1/Star${star}`), star <= stars, `star ${star}`);
-  assert.equal(await ask('active', '/MapCanvas/Section1/Level1/Lock'), false);
-  assert.equal(await ask('active', '/MapCanvas/Section1/Level3/Lock'), true);
-  assert.equal(await ask('ask', 'field @LevelManager LevelManager.NextLevel'), 2);
-  // The next level blinks in its own colour; a won one keeps the map's.
-  const colour = async (level) =>
-    (await ask('ask', `field /MapCanvas/Section1/Level${level} Image.color`)).map((c) => Math.round(c * 100) / 100);
-  assert.deepEqual(await colour(2), [0.95, 0.6, 0.1]);
-  assert.deepEqual(await colour(1), [0.22, 0.4, 0.75]);
-});
-
-test('home through the shop shows the coins the mission paid', async () => {
-  await tap('/MapCanvas/Back');
-  await until('InappPurchase', 'scene');
-  await tap('/ShopCanvas/Back');
+test('Home on the pause panel leads back to the menu, and the mission paid nothing', async () => {
+  await tap('/HUD/Pause_Btn');
+  await until(true, 'active', '/PauseCanvas/Pause_panel');
+  await tap('/PauseCanvas/Pause_panel/Home');
   await until('MainMenu', 'scene');
-  await until('300', 'text', '/MenuCanvas/Coins/Amount');
-  assert.equal(await ask('active', '/MenuCanvas/BackgroundImage'), false);
+  await until('0', 'text', '/MenuCanvas/Coins/Amount');
+  assert.equal(await ask('key', 'Level1'), 0);
   assert.equal(await ask('active', '/MenuCanvas/MainButtons'), true);
 });
 
