@@ -11,7 +11,12 @@ SOAK_ROUNDS ?= 1
 CAMPAIGN_ROBOTS ?= 0,1,2,3
 CAMPAIGN_JOBS ?= $(JOBS)
 # Sanitizer builds stop at the first fault, leaks included, with a stack.
-SANITIZE_ENV = ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:detect_stack_use_after_return=1 \
+# intercept_tls_get_addr=0: the sanitizers' record of dynamic thread-local
+# blocks goes wrong once the GL driver is loaded (a block at 0x20ce, 100 GB
+# long), and the leak check's tracer crashes scanning it at exit ("Tracer
+# caught signal 11"). Without the record, the leak check still scans static
+# thread-local storage and every stack.
+SANITIZE_ENV = ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:detect_stack_use_after_return=1:intercept_tls_get_addr=0 \
 	UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 ALSOFT_DRIVERS=null
 
 .PHONY: deps build debug run demo test test-release test-sanitize soak campaign campaign-ci fuzz-build fuzz bench web web-serve clean
