@@ -10,6 +10,9 @@
 
 namespace ms {
 
+// How far the map's rim reaches out of its square, in pixels.
+inline constexpr float kMiniMapRimPixels = 3;
+
 // The map's square at the screen's top-right corner: `diameterShare` of the
 // shorter side, `margin` pixels from the edges.
 ScreenRect MiniMapRect(ScreenSize screen, float diameterShare, float margin);

@@ -68,6 +68,41 @@ TEST(MiniMap, PlacesMarkersAroundThePlayerHeadingUpAndLeavesOutTheGoneAndTheFar)
     EXPECT_TRUE(rig.map->Blips().empty());
 }
 
+// The map keeps the markers that are on: switching one off, removing it or its
+// object takes it off the map, switching it on again puts it back in its place
+// among the others, and a copy made in play joins them.
+TEST(MiniMap, MarkersSwitchedOffOrRemovedLeaveTheMapAndComeBackInTheirPlace) {
+    MapRig rig;
+    Game& game = rig.t.game();
+    GameObject& first = rig.Marked("First", {10 + 20, 0, 10}, "enemy");
+    GameObject& second = rig.Marked("Second", {10 + 30, 0, 10}, "target");
+    GameObject& third = rig.Marked("Third", {10 + 40, 0, 10}, "coin");
+    const auto icons = [&] {
+        std::vector<std::string> seen;
+        for (const MapBlip& blip : rig.map->Blips()) seen.push_back(blip.icon);
+        return seen;
+    };
+    using Icons = std::vector<std::string>;
+    rig.t.Frames(1);
+    EXPECT_EQ(icons(), (Icons{"enemy", "target", "coin"}));
+
+    first.GetComponent<MiniMapMarker>()->SetEnabled(false);
+    EXPECT_EQ(icons(), (Icons{"target", "coin"}));
+    first.GetComponent<MiniMapMarker>()->SetEnabled(true);
+    EXPECT_EQ(icons(), (Icons{"enemy", "target", "coin"}));
+
+    GameObject& copy = game.Instantiate(second, {10 + 50, 0, 10}, Quat{});
+    EXPECT_EQ(icons(), (Icons{"enemy", "target", "coin", "target"}));
+
+    game.Destroy(*second.GetComponent<MiniMapMarker>());
+    game.Destroy(third);
+    game.Destroy(copy);
+    rig.t.Frames(1);
+    EXPECT_EQ(icons(), (Icons{"enemy"}));
+    first.SetActive(false);
+    EXPECT_TRUE(icons().empty());
+}
+
 // Notes the circles drawn in one overlay pass.
 class CircleRecorder : public Overlay {
 public:
