@@ -35,7 +35,8 @@ void Arrow(Overlay& overlay, float x, float y, float size, float heading, Rgba c
 }  // namespace
 
 ScreenRect MiniMapRect(ScreenSize screen, float diameterShare, float margin) {
-    const float d = std::max(0.0f, diameterShare) * std::min(screen.width, screen.height);
+    const float shorter = std::min(screen.width, screen.height), longer = std::max(screen.width, screen.height);
+    const float d = std::max(0.0f, diameterShare) * std::min(shorter, longer * 9 / 16);
     return {screen.width - margin - d, margin, d, d};
 }
 
