@@ -5,8 +5,8 @@ The form buttons sit in a row at the right edge of the screen, above the right t
 each vehicle and creature canvas puts its way back to the robot in the first slot of that row, nearest the edge.
 The creature forms (dinosaur, spider, helicopter, ball and the beast) have their own row: on a landscape screen
 along the top, between the status at the left and the mini-map in the top-right corner; on a portrait one above
-the form buttons' row. Every form is dressed in the chosen robot's colours (BikeTexture picks the robot's model of that
-form).
+the form buttons' row. Every form is dressed in the chosen robot's colours (BikeTexture picks the robot's model of
+that form).
 """
 from attacks import (muzzle_points, ball_attack_buttons, bike_attack_buttons, car_attack_buttons, dino_attack_buttons,
                      drone_attack_buttons, heli_attack_buttons, robot_attack_buttons, spider_attack_buttons,
@@ -52,7 +52,7 @@ ICONS = {"CAR": "icon_car", "TANK": "icon_tank", "UFO": "icon_ufo", "DRONE": "ic
 # (a quarter of the screen's height, in the top-right corner), so it stays clear of the map, and of the robot on
 # a screen squarer than 16:9; its far end keeps clear of the health bar on a 1280-wide one.
 CREATURE_TOP = -180
-CREATURE_TOP_SLOTS = [-290, -398, -506, -614, -722, -830]
+CREATURE_TOP_SLOTS = [-290, -398, -506, -614, -722, -830]  # the last is the power's
 # On a portrait screen it runs above the form buttons' row, starting one slot in from the right edge, and the
 # power sits above its start, where the row has no room left.
 CREATURE_ROW_Y = ROW_Y + 110
