@@ -57,6 +57,7 @@ const char* KindName(LayoutProblem::Kind kind) {
         case LayoutProblem::Kind::OutsideSafeArea: return "outside the safe area";
         case LayoutProblem::Kind::Overlaps: return "overlaps";
         case LayoutProblem::Kind::UnderAd: return "under the ad placement";
+        case LayoutProblem::Kind::UnderOverlay: return "under the overlay";
     }
     return "?";
 }
@@ -91,8 +92,8 @@ void CheckShown(const Game& game, ScreenSize screen, const LayoutRules& rules, c
         if (!covered) controls.push_back({element.object, element.rect, scrolled ? visible : element.rect});
     }
 
-    const auto report = [&](LayoutProblem::Kind kind, const Placed& c, const GameObject* other, ScreenRect otherRect) {
-        LayoutProblem p{kind, c.object->Path(), c.rect, other ? other->Path() : std::string(), otherRect};
+    const auto report = [&](LayoutProblem::Kind kind, const Placed& c, std::string other, ScreenRect otherRect) {
+        LayoutProblem p{kind, c.object->Path(), c.rect, std::move(other), otherRect};
         const bool known = std::any_of(problems.begin(), problems.end(), [&](const LayoutProblem& q) {
             return q.kind == p.kind && q.control == p.control && q.other == p.other;
         });
@@ -105,16 +106,19 @@ void CheckShown(const Game& game, ScreenSize screen, const LayoutRules& rules, c
     for (std::size_t i = 0; i < controls.size(); ++i) {
         const Placed& c = controls[i];
         if (std::min(c.rect.width, c.rect.height) < minSide)
-            report(LayoutProblem::Kind::TooSmall, c, nullptr, {});
-        if (!Inside(c.visible, safe, rules.tolerance)) report(LayoutProblem::Kind::OutsideSafeArea, c, nullptr, safe);
+            report(LayoutProblem::Kind::TooSmall, c, {}, {});
+        if (!Inside(c.visible, safe, rules.tolerance)) report(LayoutProblem::Kind::OutsideSafeArea, c, {}, safe);
         for (const UiElement* ad : ads)
             if (Meets(c.visible, ad->rect, rules.tolerance))
-                report(LayoutProblem::Kind::UnderAd, c, ad->object, ad->rect);
+                report(LayoutProblem::Kind::UnderAd, c, ad->object->Path(), ad->rect);
+        for (const OverlayArea& overlay : rules.overlays)
+            if (Meets(c.visible, overlay.rect, rules.tolerance))
+                report(LayoutProblem::Kind::UnderOverlay, c, overlay.name, overlay.rect);
         for (std::size_t j = i + 1; j < controls.size(); ++j) {
             const Placed& d = controls[j];
             if (IsBelow(*d.object, *c.object) || IsBelow(*c.object, *d.object)) continue;
             if (Meets(c.visible, d.visible, rules.tolerance))
-                report(LayoutProblem::Kind::Overlaps, c, d.object, d.visible);
+                report(LayoutProblem::Kind::Overlaps, c, d.object->Path(), d.visible);
         }
     }
 }

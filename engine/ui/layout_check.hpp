@@ -1,8 +1,9 @@
 #pragma once
 // Checks a screen's layout as a player's fingers meet it: every control that
 // a touch can reach (not under a panel that takes touches) must be large
-// enough for a finger, lie in the safe area, keep clear of the other controls
-// and of the ad placements (ReservedArea). Objects marked as alternatives of
+// enough for a finger, lie in the safe area, keep clear of the other controls,
+// of the ad placements (ReservedArea) and of what is drawn over the whole UI
+// (the rules' overlays, such as a mini-map). Objects marked as alternatives of
 // one group (LayoutAlternative) are never on screen together: the check looks
 // at each member in turn, with the rest of the screen, and reports each
 // problem once.
@@ -17,18 +18,25 @@
 
 namespace ms {
 
+// A part of the screen drawn over every canvas, outside the UI's elements.
+struct OverlayArea {
+    std::string name;
+    ScreenRect rect;
+};
+
 struct LayoutRules {
     float minTargetCss = 48;   // the shorter side of a control, in CSS pixels
     float cssPixel = 1;        // screen pixels per CSS pixel
     float tolerance = 0.5f;    // screen pixels two rectangles may share before they overlap
+    std::vector<OverlayArea> overlays;  // no control may lie under one
 };
 
 struct LayoutProblem {
-    enum class Kind { TooSmall, OutsideSafeArea, Overlaps, UnderAd };
+    enum class Kind { TooSmall, OutsideSafeArea, Overlaps, UnderAd, UnderOverlay };
     Kind kind;
     std::string control;  // the control's path
     ScreenRect rect;
-    std::string other;    // the other control or the ad placement, where there is one
+    std::string other;    // the other control, the ad placement or the overlay, where there is one
     ScreenRect otherRect;
 };
 

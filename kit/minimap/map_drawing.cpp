@@ -11,7 +11,6 @@ namespace {
 constexpr Rgba kRim{1, 1, 1, 0.55f};
 constexpr Rgba kGround{0.06f, 0.09f, 0.13f, 0.72f};
 constexpr Rgba kCentreArrow{1, 1, 1, 1};
-constexpr float kRimPixels = 3;
 constexpr int kArrowDots = 4;  // dots per side of an arrow's chevron, after its tip
 
 void Dot(Overlay& overlay, float x, float y, float diameter, Rgba color) {
@@ -36,7 +35,8 @@ void Arrow(Overlay& overlay, float x, float y, float size, float heading, Rgba c
 }  // namespace
 
 ScreenRect MiniMapRect(ScreenSize screen, float diameterShare, float margin) {
-    const float d = std::max(0.0f, diameterShare) * std::min(screen.width, screen.height);
+    const float shorter = std::min(screen.width, screen.height), longer = std::max(screen.width, screen.height);
+    const float d = std::max(0.0f, diameterShare) * std::min(shorter, longer * 9 / 16);
     return {screen.width - margin - d, margin, d, d};
 }
 
@@ -46,8 +46,8 @@ ScreenPoint MapToScreen(const ScreenRect& map, float iconDiameter, float x, floa
 }
 
 void DrawMiniMap(Overlay& overlay, const ScreenRect& map, float iconDiameter, const std::vector<MapBlip>& blips) {
-    overlay.FillCircle({map.x - kRimPixels, map.y - kRimPixels, map.width + 2 * kRimPixels,
-                        map.height + 2 * kRimPixels},
+    overlay.FillCircle({map.x - kMiniMapRimPixels, map.y - kMiniMapRimPixels, map.width + 2 * kMiniMapRimPixels,
+                        map.height + 2 * kMiniMapRimPixels},
                        kRim);
     overlay.FillCircle(map, kGround);
     for (const MapBlip& blip : blips) {

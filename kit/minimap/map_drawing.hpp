@@ -10,8 +10,13 @@
 
 namespace ms {
 
-// The map's square at the screen's top-right corner: `diameterShare` of the
-// shorter side, `margin` pixels from the edges.
+// How far the map's rim reaches out of its square, in pixels.
+inline constexpr float kMiniMapRimPixels = 3;
+
+// The map's square at the screen's top-right corner, `margin` pixels from the
+// edges: `diameterShare` of the shorter side, or of the height a 16:9 screen of
+// the same width has where the screen is squarer, so that the map keeps to the
+// UI's size (canvases match the shorter side of a 16:9 reference).
 ScreenRect MiniMapRect(ScreenSize screen, float diameterShare, float margin);
 
 // Where a point of map space lands on the screen, for icons of `iconDiameter` pixels.

@@ -1,9 +1,9 @@
 #include "kit/minimap/mini_map.hpp"
 
-#include "engine/content/registry.hpp"
-#include "engine/core/game.hpp"
 #include <algorithm>
 
+#include "engine/content/registry.hpp"
+#include "engine/core/game.hpp"
 #include "engine/render/overlay.hpp"
 #include "engine/ui/reserved_area.hpp"
 #include "kit/minimap/map_drawing.hpp"
@@ -12,36 +12,62 @@ namespace ms {
 
 std::vector<MapBlip> MiniMap::Blips() const {
     if (!target) return {};
-    std::vector<const MiniMapMarker*> markers;
-    for (const auto& object : game().objects())
-        if (object && object->activeInHierarchy())
-            for (const MiniMapMarker* marker : object->GetComponents<MiniMapMarker>()) markers.push_back(marker);
-    return PlaceBlips(target->transform(), range, markers);
+    return PlaceBlips(target->transform(), range, game().Shared<MiniMapMarkers>().live());
 }
 
-void MiniMap::OnGUI() {
-    Overlay* overlay = Overlay::Current(game());
-    if (!overlay || !target) return;
+bool MiniMap::Drawn() const {
+    if (!isActiveAndEnabled() || !target) return false;
     for (const Ref<GameObject>& panel : coveredBy)
-        if (panel && panel->activeInHierarchy()) return;
-    // In the safe area, and on a portrait screen below the top banner's band, which spans its width there.
-    const ScreenSize screen = overlay->screen();
-    ScreenRect area = SafeRect(game().Shared<SafeAreaInsets>(), screen);
+        if (panel && panel->activeInHierarchy()) return false;
+    return true;
+}
+
+namespace {
+// In the safe area, and on a portrait screen below the top banner's band, which spans its width there.
+ScreenRect MapRect(const MiniMap& map, ScreenSize screen) {
+    ScreenRect area = SafeRect(map.game().Shared<SafeAreaInsets>(), screen);
     if (IsPortrait(screen)) {
         const float scale = std::min(area.width / 720, area.height / 1280);
         const float band = (kBannerSize.y + 15) * scale;
         area.y += band;
         area.height -= band;
     }
-    ScreenRect map = MiniMapRect({area.width, area.height}, diameter, margin);
-    map.x += area.x;
-    map.y += area.y;
+    ScreenRect rect = MiniMapRect({area.width, area.height}, map.diameter, map.margin);
+    rect.x += area.x;
+    rect.y += area.y;
+    return rect;
+}
+}  // namespace
+
+ScreenRect MiniMapScreenRect(const MiniMap& map, ScreenSize screen) {
+    const ScreenRect rect = MapRect(map, screen);
+    return {rect.x - kMiniMapRimPixels, rect.y - kMiniMapRimPixels, rect.width + 2 * kMiniMapRimPixels,
+            rect.height + 2 * kMiniMapRimPixels};
+}
+
+void MiniMap::OnGUI() {
+    Overlay* overlay = Overlay::Current(game());
+    if (!overlay || !Drawn()) return;
+    const ScreenRect map = MapRect(*this, overlay->screen());
     DrawMiniMap(*overlay, map, iconSize * map.width, Blips());
 }
 
 void MiniMapMarker::Awake() {
     if (!target) target = &gameObject();
+    woken_ = ++game().Shared<MiniMapMarkers>().woken_;
 }
+
+void MiniMapMarker::OnEnable() { game().Shared<MiniMapMarkers>().Join(*this); }
+
+void MiniMapMarker::OnDisable() { game().Shared<MiniMapMarkers>().Leave(*this); }
+
+void MiniMapMarkers::Join(MiniMapMarker& marker) {
+    const auto at = std::upper_bound(live_.begin(), live_.end(), marker.woken_,
+                                     [](std::uint64_t woken, const MiniMapMarker* m) { return woken < m->woken_; });
+    live_.insert(at, &marker);
+}
+
+void MiniMapMarkers::Leave(const MiniMapMarker& marker) { std::erase(live_, &marker); }
 
 bool MiniMapMarker::Visible() const { return isActiveAndEnabled() && target && target->activeInHierarchy(); }
 

@@ -3,9 +3,10 @@ in-between models, the forms' cameras and control canvases, and the form buttons
 
 The form buttons sit in a row at the right edge of the screen, above the right thumb's fire and power buttons;
 each vehicle and creature canvas puts its way back to the robot in the first slot of that row, nearest the edge.
-The creature forms (dinosaur, spider, helicopter, ball and the beast) have their own column at the left edge,
-above the stick. Every form is dressed in the chosen robot's colours (BikeTexture picks the robot's model of that
-form).
+The creature forms (dinosaur, spider, helicopter, ball and the beast) have their own row: on a landscape screen
+along the top, between the status at the left and the mini-map in the top-right corner; on a portrait one above
+the form buttons' row. Every form is dressed in the chosen robot's colours (BikeTexture picks the robot's model of
+that form).
 """
 from attacks import (muzzle_points, ball_attack_buttons, bike_attack_buttons, car_attack_buttons, dino_attack_buttons,
                      drone_attack_buttons, heli_attack_buttons, robot_attack_buttons, spider_attack_buttons,
@@ -46,8 +47,14 @@ SLOT_SIZE = (100, 100)
 ICONS = {"CAR": "icon_car", "TANK": "icon_tank", "UFO": "icon_ufo", "DRONE": "icon_drone", "BIKE": "icon_bike",
          "ROBOT": "icon_robot", "FIRE": "icon_fire", "SHOOT": "icon_fire", "VIEW": "icon_view", "DOWN": "icon_down"}
 
-# The row of creature buttons (dinosaur, spider, helicopter, ball, beast) above the form buttons' row, starting one
-# slot in from the right edge; the robot's mission power sits at its far end.
+# The row of creature buttons (dinosaur, spider, helicopter, ball, beast); the robot's mission power sits at its far
+# end. On a landscape screen it hangs from the top, below the top banner's band, and starts left of the mini-map
+# (a quarter of the screen's height, in the top-right corner), so it stays clear of the map, and of the robot on
+# a screen squarer than 16:9; its far end keeps clear of the health bar on a 1280-wide one.
+CREATURE_TOP = -180
+CREATURE_TOP_SLOTS = [-290, -398, -506, -614, -722, -830]  # the last is the power's
+# On a portrait screen it runs above the form buttons' row, starting one slot in from the right edge, and the
+# power sits above its start, where the row has no room left.
 CREATURE_ROW_Y = ROW_Y + 110
 CREATURE_SLOTS = [-170, -280, -390, -500, -610]
 CREATURE_SIZE = (100, 100)
@@ -93,17 +100,17 @@ def portrait_at(o, anchor, size, offset):
 
 
 def creature_button(name, label, call, slot, arg=None, target=CREATURES):
-    return button(name, label, call, (1, 0), CREATURE_SIZE, (CREATURE_SLOTS[slot], CREATURE_ROW_Y),
-                  color=CREATURE_COLOR, arg=arg, target=target, font=18)
+    b = button(name, label, call, (1, 1), CREATURE_SIZE, (CREATURE_TOP_SLOTS[slot], CREATURE_TOP),
+               color=CREATURE_COLOR, arg=arg, target=target, font=18)
+    return portrait_at(b, (1, 0), CREATURE_SIZE, (CREATURE_SLOTS[slot], CREATURE_ROW_Y))
 
 
 def power_button(name, label, call):
-    """At the far end of the creature row (above its start on a portrait screen, where the row has no room left);
-    hidden until the level offers it. A level offers one power, so the powers are alternatives."""
-    b = button(name, label, call, (1, 0), CREATURE_SIZE, (CREATURE_SLOTS[-1] - 110, CREATURE_ROW_Y),
+    """At the far end of the creature row (above its start on a portrait screen); hidden until the level offers it.
+    A level offers one power, so the powers are alternatives."""
+    b = button(name, label, call, (1, 1), CREATURE_SIZE, (CREATURE_TOP_SLOTS[-1], CREATURE_TOP),
                color=(0.55, 0.3, 0.85), active=False, target=POWERS, font=18)
-    b["components"].insert(1, portrait((1, 0), CREATURE_SIZE, POWER_PORTRAIT))
-    return alternative(b, "mission_power")
+    return alternative(portrait_at(b, (1, 0), CREATURE_SIZE, POWER_PORTRAIT), "mission_power")
 
 
 def dressed(models):

@@ -26,7 +26,7 @@ from scene_kit import comp, obj  # noqa: E402
 
 # The panels the mini-map goes under.
 MAP_COVERS = ["/PauseCanvas/Pause_panel", "/RestoreCanvas/restorePanel", "/MC_Canvas", "/MF_Canvas",
-              "/StoryCanvas/StoryPage"]
+              "/StoryCanvas/StoryPage", "/Interstitial/interstitialPanel"]
 
 
 def robot(r):
@@ -83,7 +83,7 @@ def scene():
             comp("Camera", depth=1, fieldOfView=60), comp("FollowCamera", height=4, distance=8)]),
         obj("CutsceneCamera", active=False, position=[0, 25, -30], components=[comp("Camera", depth=10)]),
         obj("RobotPosition"),
-        obj("minmapCirlce", components=[comp("MiniMap", range=120, coveredBy=MAP_COVERS)]),
+        obj("minmapCirlce", components=[comp("MiniMap", range=120, diameter=0.26, coveredBy=MAP_COVERS)]),
         obj("VictoryPose", children=[obj("Mc_P", active=False), obj("Mc_P_car", active=False)]),
         obj("After_mc", active=False),
         obj("Sounds", children=[

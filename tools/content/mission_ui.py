@@ -49,7 +49,10 @@ def hud():
               children=[
                   image("CoinIcon", (0, 0.5), (40, 40), (30, 0), color=GOLD, sprite="round"),
                   text("Score", "0", (0.5, 0.5), (140, 50), (20, 0), font=32, color=GOLD)]),
-        image("Death_icon", (0.5, 0.5), (90, 90), (0, 190), color=DANGER, sprite="icon_kill", active=False),
+        # A kill's flash, beside the kill count.
+        obj("Death_icon", active=False, components=[
+            rect((0, 1), (70, 70), (565, -BAND - 170)), portrait((0, 1), (70, 70), (350, -BAND - 175)),
+            comp("Image", color=list(DANGER), sprite="icon_kill")]),
         obj("timeShower", active=False, components=[
             rect((0, 1), (160, 50), (420, -BAND - 240)), portrait((0, 1), (160, 50), (90, -BAND - 240)),
             comp("Text", text="00:00", fontSize=32, color=list(INK))]),

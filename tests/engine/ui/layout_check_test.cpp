@@ -1,5 +1,6 @@
 // LayoutCheck: which controls a finger can reach, and the faults found in
-// them: too small, outside the safe area, overlapping, under an ad placement.
+// them: too small, outside the safe area, overlapping, under an ad placement
+// or under an overlay drawn over the whole UI.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -29,9 +30,12 @@ GameObject& AddButton(Game& game, GameObject& parent, const std::string& name, c
     return o;
 }
 
-std::vector<std::pair<Kind, std::string>> Found(const Game& game, ScreenSize screen) {
+std::vector<std::pair<Kind, std::string>> Found(const Game& game, ScreenSize screen,
+                                                const std::vector<OverlayArea>& overlays = {}) {
+    LayoutRules rules;
+    rules.overlays = overlays;
     std::vector<std::pair<Kind, std::string>> found;
-    for (const LayoutProblem& p : CheckLayout(game, screen, {})) found.emplace_back(p.kind, p.control + " " + p.other);
+    for (const LayoutProblem& p : CheckLayout(game, screen, rules)) found.emplace_back(p.kind, p.control + " " + p.other);
     return found;
 }
 
@@ -41,6 +45,7 @@ TEST(LayoutCheck, FindsEachFaultOfTheControlsAFingerCanReach) {
         std::function<void(Game&, GameObject&)> build;
         ScreenSize screen;
         std::vector<std::pair<Kind, std::string>> expected;
+        std::vector<OverlayArea> overlays = {};
     };
     const ScreenSize wide{1280, 720}, tall{720, 1280};
     const std::vector<Case> cases = {
@@ -65,6 +70,12 @@ TEST(LayoutCheck, FindsEachFaultOfTheControlsAFingerCanReach) {
              MakeElement(g, "Ad", c, At(0.5f, 1, kBannerSize, {0, -50, 0})).AddComponent<ReservedArea>();
          },
          wide, {{Kind::UnderAd, "/C/A /C/Ad"}}},
+        {"under an overlay, and one just clear of it",
+         [](Game& g, GameObject& c) {
+             AddButton(g, c, "A", At(1, 1, {100, 100, 0}, {-60, -60, 0}));    // the top-right corner
+             AddButton(g, c, "B", At(1, 1, {100, 100, 0}, {-60, -161, 0}));   // one pixel below the map
+         },
+         wide, {{Kind::UnderOverlay, "/C/A Map"}}, {{"Map", {1080, 0, 200, 160}}}},
         {"pushed past the screen's edge",
          [](Game& g, GameObject& c) { AddButton(g, c, "A", At(1, 0, {100, 100, 0}, {20, 60, 0})); },
          wide, {{Kind::OutsideSafeArea, "/C/A "}}},
@@ -119,7 +130,7 @@ TEST(LayoutCheck, FindsEachFaultOfTheControlsAFingerCanReach) {
         Game game;
         game.log().SetEcho(false);
         c.build(game, MakeCanvas(game, "C"));
-        EXPECT_EQ(Found(game, c.screen), c.expected);
+        EXPECT_EQ(Found(game, c.screen, c.overlays), c.expected);
     }
 }
 

@@ -1,7 +1,8 @@
 // Every shipped scene, in every state its canvases can show, on a portrait
 // and a landscape phone (with notches), a desktop window and a tablet: no
 // control a finger can reach is smaller than 48 CSS pixels, leaves the safe
-// area, overlaps another control or lies under an ad placement.
+// area, overlaps another control or lies under an ad placement or under the
+// mini-map, which is drawn over the whole UI while it is up.
 //
 // The states: the scene as it starts (and, for the mission, once play has
 // begun; for the shop, with its action panel open and its buttons made),
@@ -30,6 +31,7 @@
 #include "engine/ui/input_field.hpp"
 #include "engine/ui/layout_check.hpp"
 #include "kit/ads/ad_overlay.hpp"
+#include "kit/minimap/mini_map.hpp"
 
 namespace ms {
 namespace {
@@ -45,6 +47,7 @@ const std::vector<Viewport> kViewports = {
     {"390x844", {390, 844}, {0, 47, 0, 34}},
     {"844x390", {844, 390}, {47, 0, 47, 21}},
     {"1280x720", {1280, 720}, {}},
+    {"1024x768", {1024, 768}, {}},
     {"2048x1536", {2048, 1536}, {0, 24, 0, 20}},
 };
 
@@ -53,9 +56,16 @@ struct Start {
     const char* scene;
     const char* state;
     const char* script;
+    bool mapShown = false;  // the state draws the mini-map
 };
 const std::vector<Start> kPlayStarts = {
     {"Main_Scene", "in play", "call /GameHandler GameHandler.Continue\nframes 2\n"},
+    // The briefing hides the mini-map; the car turning back into the robot shows it again.
+    {"Main_Scene", "with the mini-map back",
+     "set CurrentLevel 1\nset CurrentItemInPlay 1\nscene Main_Scene\n"
+     "call /GameHandler GameHandler.SkipCutScene\ncall /GameHandler GameHandler.Continue\nwait 1\n"
+     "press /Forms/Arcanvas/PlayerBtns/Robot_Button_1\nwait 5\npress /Forms/Carcanvas/car_btns/Robot\nwait 6\n",
+     true},
     // The shop's action panel makes its buttons when it first opens.
     {"InappPurchase", "with its actions open", "call /Shop inapppurchase.shopopen\nframes 2\n"},
 };
@@ -89,9 +99,15 @@ public:
     explicit ScreenStates(Game& game) : game_(game) {}
 
     void Check(const std::string& state, std::set<std::string>& problems) {
+        std::vector<const MiniMap*> maps;
+        for (const auto& o : game_.objects())
+            if (const MiniMap* map = o->GetComponent<MiniMap>(); map && map->Drawn()) maps.push_back(map);
         for (const Viewport& v : kViewports) {
             game_.Shared<SafeAreaInsets>() = v.insets;
-            for (const LayoutProblem& p : CheckLayout(game_, v.screen, {}))
+            LayoutRules rules;
+            for (const MiniMap* map : maps)
+                rules.overlays.push_back({map->gameObject().Path(), MiniMapScreenRect(*map, v.screen)});
+            for (const LayoutProblem& p : CheckLayout(game_, v.screen, rules))
                 problems.insert(fmt::format("{} at {}: {}", state, v.name, Describe(p)));
         }
         game_.Shared<SafeAreaInsets>() = {};
@@ -164,6 +180,12 @@ TEST(PhoneLayout, EveryControlOfEverySceneFitsEveryScreen) {
             t.Scene(scene);
             const auto run = t.Run(start.script);
             ASSERT_EQ(run.exitCode, 0) << run.errors;
+            if (start.mapShown) {
+                bool drawn = false;
+                for (const auto& o : t.game().objects())
+                    if (const MiniMap* map = o->GetComponent<MiniMap>()) drawn = drawn || map->Drawn();
+                EXPECT_TRUE(drawn) << scene << " " << start.state << ": no mini-map drawn";
+            }
             CheckEveryState(t, scene + " " + start.state, problems);
         }
     }

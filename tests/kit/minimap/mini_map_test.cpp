@@ -7,6 +7,7 @@
 
 #include "engine/render/overlay.hpp"
 #include "engine/testing/harness.hpp"
+#include "engine/ui/reserved_area.hpp"
 #include "kit/minimap/mini_map.hpp"
 
 namespace ms {
@@ -68,6 +69,41 @@ TEST(MiniMap, PlacesMarkersAroundThePlayerHeadingUpAndLeavesOutTheGoneAndTheFar)
     EXPECT_TRUE(rig.map->Blips().empty());
 }
 
+// The map keeps the markers that are on: switching one off, removing it or its
+// object takes it off the map, switching it on again puts it back in its place
+// among the others, and a copy made in play joins them.
+TEST(MiniMap, MarkersSwitchedOffOrRemovedLeaveTheMapAndComeBackInTheirPlace) {
+    MapRig rig;
+    Game& game = rig.t.game();
+    GameObject& first = rig.Marked("First", {10 + 20, 0, 10}, "enemy");
+    GameObject& second = rig.Marked("Second", {10 + 30, 0, 10}, "target");
+    GameObject& third = rig.Marked("Third", {10 + 40, 0, 10}, "coin");
+    const auto icons = [&] {
+        std::vector<std::string> seen;
+        for (const MapBlip& blip : rig.map->Blips()) seen.push_back(blip.icon);
+        return seen;
+    };
+    using Icons = std::vector<std::string>;
+    rig.t.Frames(1);
+    EXPECT_EQ(icons(), (Icons{"enemy", "target", "coin"}));
+
+    first.GetComponent<MiniMapMarker>()->SetEnabled(false);
+    EXPECT_EQ(icons(), (Icons{"target", "coin"}));
+    first.GetComponent<MiniMapMarker>()->SetEnabled(true);
+    EXPECT_EQ(icons(), (Icons{"enemy", "target", "coin"}));
+
+    GameObject& copy = game.Instantiate(second, {10 + 50, 0, 10}, Quat{});
+    EXPECT_EQ(icons(), (Icons{"enemy", "target", "coin", "target"}));
+
+    game.Destroy(*second.GetComponent<MiniMapMarker>());
+    game.Destroy(third);
+    game.Destroy(copy);
+    rig.t.Frames(1);
+    EXPECT_EQ(icons(), (Icons{"enemy"}));
+    first.SetActive(false);
+    EXPECT_TRUE(icons().empty());
+}
+
 // Notes the circles drawn in one overlay pass.
 class CircleRecorder : public Overlay {
 public:
@@ -77,7 +113,8 @@ public:
     };
     std::vector<Circle> circles;
 
-    ScreenSize screen() const override { return {1280, 720}; }
+    ScreenSize size{1280, 720};
+    ScreenSize screen() const override { return size; }
     void FillRect(const ScreenRect&, Rgba) override {}
     void FillCircle(const ScreenRect& rect, Rgba color) override { circles.push_back({rect, color}); }
     void DrawSprite(const ScreenRect&, std::string_view, Rgba) override {}
@@ -132,6 +169,48 @@ TEST(MiniMap, DrawsARoundMapAtTheTopRightWithARedDotForAnEnemyAhead) {
     rig.t.game().RunOnGUI();
     Overlay::SetCurrent(rig.t.game(), nullptr);
     EXPECT_TRUE(overlay.circles.empty());  // nothing to centre on, nothing drawn
+}
+
+// The rectangle the layout check keeps clear is the one drawn (the rim
+// included), on every shape of screen: in the safe area's top-right corner,
+// on a portrait screen below the top banner's band, and on a screen squarer
+// than 16:9 as large as on a 16:9 screen of its width.
+TEST(MiniMap, TheScreenRectIsWhereTheMapIsDrawnOnEveryScreen) {
+    struct Case {
+        ScreenSize screen;
+        SafeAreaInsets insets;
+        float diameter;  // of the map, without its rim
+        float top;       // of the map
+    };
+    const float margin = 16, rim = 3;
+    const float band = (kBannerSize.y + 15) * (390.0f / 720);  // the portrait canvas's scale: its width
+    const std::vector<Case> cases = {
+        {{1280, 720}, {}, 0.3f * 720, margin},
+        {{844, 390}, {47, 0, 47, 21}, 0.3f * 369, margin},
+        {{1024, 768}, {}, 0.3f * 576, margin},
+        {{390, 844}, {0, 47, 0, 34}, 0.3f * 390, 47 + band + margin},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.screen.width << "x" << c.screen.height);
+        MapRig rig;
+        rig.t.game().Shared<SafeAreaInsets>() = c.insets;
+        rig.t.Frames(1);
+        CircleRecorder overlay;
+        overlay.size = c.screen;
+        Overlay::SetCurrent(rig.t.game(), &overlay);
+        rig.t.game().RunOnGUI();
+        Overlay::SetCurrent(rig.t.game(), nullptr);
+        ASSERT_GE(overlay.circles.size(), 2u);
+        const ScreenRect drawn = overlay.circles[0].rect;  // the rim, around the map
+        const ScreenRect kept = MiniMapScreenRect(*rig.map, c.screen);
+        EXPECT_NEAR(kept.x, drawn.x, 1e-3f);
+        EXPECT_NEAR(kept.y, drawn.y, 1e-3f);
+        EXPECT_NEAR(kept.width, drawn.width, 1e-3f);
+        EXPECT_NEAR(kept.height, drawn.height, 1e-3f);
+        EXPECT_NEAR(kept.width, c.diameter + 2 * rim, 1e-3f);
+        EXPECT_NEAR(kept.y, c.top - rim, 1e-3f);
+        EXPECT_NEAR(kept.x + kept.width, c.screen.width - c.insets.right - margin + rim, 1e-3f);
+    }
 }
 
 }  // namespace
