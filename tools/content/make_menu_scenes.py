@@ -19,6 +19,7 @@ from mission_ui import ROBOT_NAMES, ROBOTS  # noqa: E402
 from online_panels import daily_reward, daily_rewards, gift, nested, offline_button, slider  # noqa: E402
 from scene_kit import alternative  # noqa: E402
 from scene_file import out_folder, write_scene  # noqa: E402
+from showroom_pieces import door, shop_door_button  # noqa: E402
 
 LEVELS = 40
 SECTIONS = 2  # the map's chapters, LEVELS / SECTIONS levels each
@@ -427,6 +428,7 @@ def shop():
         alternative(press("PlayButton", "select", "inapppurchase.Play", (0.5, 0), (260, 100), (-40, 90),
                           target="/Shop", color=GREEN, font=36), "shop_action"),
         press("MovesButton", "actions", "inapppurchase.shopopen", (1, 0), (180, 96), (-110, 70), target="/Shop"),
+        shop_door_button(),
         obj("Hands", components=[stretch(), comp("Off_Hand")], children=[
             hand("RobotHand", (90, 40)), hand("TankHand", (-220, 90)), hand("CarHand", (220, 90)),
             hand("DroneHand", (-150, 235)), hand("BeastHand", (135, 105)), hand("BikeHand", (-95, 105))]),
@@ -456,7 +458,7 @@ def shop():
         price=c + "Price", TotalCoins=c + "Coins/Amount", BuyButton=c + "BuyButton", PlayButton=c + "PlayButton",
         PlayerPreference="Score", Buy_canvas=c + "Buy_canvas", left_B=c + "Left", right_B=c + "Right",
         ShopPannel=c + "ShopPannel"), translation([ui])])
-    return {"objects": [music(), shop_] + world + ad_objects() + [ui]}
+    return {"objects": [music(), shop_, door()] + world + ad_objects() + [ui]}
 
 
 # --- level map -----------------------------------------------------------------------------------------------
