@@ -17,6 +17,7 @@ from menu_kit import (ENGLISH, HEADER_Y, index, stretch, backdrop, camera, canva
                       loading_bar, music, obj, panel, press, rect, say, text)
 from mission_ui import ROBOT_NAMES, ROBOTS  # noqa: E402
 from online_panels import daily_reward, daily_rewards, gift, nested, offline_button, slider  # noqa: E402
+from profile_cards import map_pilot_card  # noqa: E402
 from scene_kit import alternative  # noqa: E402
 from scene_file import out_folder, write_scene  # noqa: E402
 from showroom_pieces import door, shop_door_button  # noqa: E402
@@ -506,7 +507,7 @@ def level_map():
                   color=GREY),
         ]),
         image("BlinkLook", (0.5, 0.5), (1, 1), color=(0.95, 0.6, 0.1), active=False),
-    ], order=1)
+    ] + map_pilot_card(c), order=1)
     manager = comp("LevelManager", SceneToNavigate="LevelLoading",
                    MadIcons=[button_path(n) for n in range(1, LEVELS + 1)],
                    Star1=[button_path(n) + "/Star1" for n in range(1, LEVELS + 1)],

@@ -7,9 +7,11 @@ the showroom and the robot shop.
   of shots from the Fire button and turns to glowing paint 3 s after the
   showroom opens;
 - a spin stand: a robot model on a turntable that the player spins by dragging
-  across it.
+  across it;
+- the showroom's pilot card (profile_cards.py).
 """
 from menu_kit import HEADER_Y, press
+from profile_cards import confetti, showroom_pilot_card
 from scene_kit import canvas, comp, obj
 
 ROBOTS = 4
@@ -76,8 +78,9 @@ def showroom_canvas():
               (360, 70), target=STAGE, font=26),
         press("Fire", "Fire", "on_car.tank_shooting", (1, 0), (200, 96), (-120, 70), target=FLYING,
               color=(0.75, 0.3, 0.2), font=28),
-    ], order=1)
+    ] + showroom_pilot_card("/ShowroomCanvas/", "/PilotConfetti"), order=1)
 
 
 def showroom_pieces():
-    return [door(), transform_stage(), flying_cars(), spin_stand(), showroom_canvas()]
+    return [door(), transform_stage(), flying_cars(), spin_stand(), confetti("PilotConfetti", [0, 2.5, 1.5]),
+            showroom_canvas()]
