@@ -1,6 +1,7 @@
 // The shipped showroom and its door from the robot shop: the transformation
 // show, the player's flying car and its paint, the spin stand, and the
-// camera's trigger bumper, each as the player meets them.
+// camera's trigger bumper, each as the player meets them; and the main
+// menu's camera circling its backdrop robot.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -109,6 +110,19 @@ TEST(ShowroomScene, TheCamerasBumperWatchesATriggerBoxBehindTheRobot) {
     // The camera still frames the robot from behind, short of the wall.
     EXPECT_LT(t.Pos("/Main Camera").z, t.Pos("/Robot").z);
     EXPECT_GT(t.Pos("/Main Camera").z, t.Pos("/Wall").z + 0.5f);
+}
+
+TEST(MenuBackdrop, TheMenuCameraCirclesTheRobotTenDegreesASecond) {
+    TestGame t;
+    t.Scene("MainMenu");
+    const Vec3 robot = t.Pos("/MenuStage/Robot"), start = t.Pos("/Main Camera") - robot;
+    t.Wait(9);
+    const Vec3 now = t.Pos("/Main Camera") - robot;
+    // A quarter turn about the vertical: same height and distance, the offset turned side-on.
+    EXPECT_NEAR(now.y, start.y, 1e-3f);
+    EXPECT_NEAR(std::hypot(now.x, now.z), std::hypot(start.x, start.z), 1e-2f);
+    EXPECT_NEAR(std::abs(now.x), std::abs(start.z), 0.05f);
+    EXPECT_NEAR(now.z, 0, 0.05f);
 }
 
 }  // namespace
