@@ -41,16 +41,16 @@ def form(name, title, box, controller, choose, submit, close):
         for i, col in enumerate(AVATARS)]
     buttons[0]["children"] = [image("Tick", (0.5, 0.5), (40, 40), color=(1, 1, 1), sprite="round")]
     entry = obj("Entry", components=[
-        rect((0.5, 0.5), (420, 80), (-70, -90)), comp("Image", color=[0.9, 0.9, 0.95]),
+        rect((0.5, 0.5), (400, 100), (-80, -90)), comp("Image", color=[0.9, 0.9, 0.95]),
         comp("InputField", placeholder="...", textComponent=box + "Entry/Text")], children=[
         obj("Text", components=[stretch(), comp("Text", text="", fontSize=28, color=[0.1, 0.1, 0.15])])])
     return dialog(name, [
         say(title, (0.5, 1), (600, 60), (0, -40), font=34, color=(1, 0.85, 0.2)),
         obj("Pictures", components=[rect((0.5, 1), (96, 96), (-270, -40))], children=pictures()),
-        press("Close", "close", close, (1, 1), (130, 90), (-75, -50), target=controller, color=GREY, font=24),
+        press("Close", "close", close, (1, 1), (140, 100), (-80, -55), target=controller, color=GREY, font=24),
     ] + buttons + [
         entry,
-        press("Submit", "save", submit, (0.5, 0.5), (180, 90), (240, -90), target=controller, color=GREEN),
+        press("Submit", "save", submit, (0.5, 0.5), (180, 100), (240, -90), target=controller, color=GREEN),
     ], size=(680, 420))
 
 

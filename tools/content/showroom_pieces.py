@@ -47,13 +47,13 @@ def transform_stage():
 
 
 def flying_cars():
-    cars = [obj("FlyingCar_%d" % r, active=False, components=[comp("MeshRenderer", model="car_%d" % r)])
+    cars = [obj("FlyingCar_%d" % r, active=False, components=[comp("MeshRenderer", model="car_%d" % r),
+                                                             comp("material_change", New="glow")])
             for r in range(ROBOTS)]
     return obj("FlyingCars", position=[2.6, 2.4, 8], rotation=[0, 200, 0], components=[
         comp("on_car", flying_car=[FLYING + "/FlyingCar_%d" % r for r in range(ROBOTS)],
              Fire_template="prefab:FX_Hit", Fire_points=[FLYING + "/Muzzle_L", FLYING + "/Muzzle_R"],
-             fire_sound=FLYING + "/FireSound"),
-        comp("material_change", New="glow")], children=cars + [
+             fire_sound=FLYING + "/FireSound")], children=cars + [
         obj("Muzzle_L", position=[-0.5, 0.4, 2.1]), obj("Muzzle_R", position=[0.5, 0.4, 2.1]),
         obj("FireSound", components=[comp("AudioSource", clip="shot", volume=0.5)])])
 

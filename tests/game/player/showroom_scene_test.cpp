@@ -107,9 +107,9 @@ TEST(ShowroomScene, TheCamerasBumperWatchesATriggerBoxBehindTheRobot) {
     // One unit behind the robot, which it ignores as the camera's target: nothing counts as in the way.
     EXPECT_NEAR(bumper->transform().position().z, t.Pos("/Robot").z - 1, 1e-3f);
     EXPECT_EQ(trigger->FirstObstacle(), nullptr);
-    // The camera still frames the robot from behind, short of the wall.
-    EXPECT_LT(t.Pos("/Main Camera").z, t.Pos("/Robot").z);
-    EXPECT_GT(t.Pos("/Main Camera").z, t.Pos("/Wall").z + 0.5f);
+    // The camera (a child of the robot it follows) still frames it from behind, short of the wall.
+    EXPECT_LT(t.Pos("/Robot/Main Camera").z, t.Pos("/Robot").z - 1);
+    EXPECT_GT(t.Pos("/Robot/Main Camera").z, t.Pos("/Wall").z + 0.5f);
 }
 
 TEST(MenuBackdrop, TheMenuCameraCirclesTheRobotTenDegreesASecond) {
