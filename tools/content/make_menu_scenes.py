@@ -15,7 +15,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from ads import ad_objects as network_objects, vantor_component  # noqa: E402
 from menu_kit import (ENGLISH, HEADER_Y, index, stretch, backdrop, camera, canvas, coins, comp, dialog, image, languages, light,  # noqa: E402
                       loading_bar, music, obj, panel, press, rect, say, text)
-from menu_backdrop import circling, menu_stage, see_through  # noqa: E402
+from menu_backdrop import STAGE_VIEW, circling, menu_stage, see_through  # noqa: E402
 from mission_ui import ROBOT_NAMES, ROBOTS  # noqa: E402
 from online_panels import daily_reward, daily_rewards, gift, nested, offline_button, slider  # noqa: E402
 from profile_cards import map_pilot_card  # noqa: E402
@@ -240,7 +240,7 @@ def main_menu():
     offer = localized(gift())
     menu = obj("Menu", components=[handling, translation([ui] + offer, c + "LanguagePanel"), comp("StoryModeHandler"),
                                    profile_controller])
-    return {"objects": [music(), menu, circling(camera()), light(), menu_stage()] + ad_objects() + [ui, slider_client]
+    return {"objects": [music(), menu, circling(camera(*STAGE_VIEW)), light(), menu_stage()] + ad_objects() + [ui, slider_client]
             + offer}
 
 
