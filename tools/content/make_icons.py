@@ -127,6 +127,10 @@ ICONS = {
     "icon_view": union(minus(box(-0.85, -0.5, 0.65, 0.45), circle(-0.1, -0.02, 0.32)), circle(-0.1, -0.02, 0.18),
                        polygon((0.65, 0.15), (0.95, 0.4), (0.95, -0.45), (0.65, -0.2))),
     "icon_pause": union(box(-0.55, -0.7, -0.15, 0.7), box(0.15, -0.7, 0.55, 0.7)),
+    # The mission's tip picture: the stick on the left, the fire button on the right.
+    "tip_controls": union(ring(-0.5, -0.2, 0.38, 0.07), circle(-0.5, -0.2, 0.16), ring(0.5, -0.2, 0.3, 0.07),
+                          circle(0.5, -0.2, 0.2), polygon((-0.5, 0.75), (-0.65, 0.45), (-0.35, 0.45)),
+                          box(-0.54, 0.25, -0.46, 0.45)),
 }
 
 

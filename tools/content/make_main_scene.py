@@ -14,6 +14,7 @@ from ads import ad_objects, vantor_component  # noqa: E402
 from attacks import attacks_object  # noqa: E402
 from forms import PATHS as FORM_PATHS, bikes, coin_collector, form_controller, forms, robot_muzzles  # noqa: E402
 from levels import LEVELS, cutscene, level  # noqa: E402
+from mission_extras import mission_extras  # noqa: E402
 from mission_frontend import frontend_objects  # noqa: E402
 from mission_ui import (ROBOTS, counter_canvas, cutscene_canvas, end_texts, failure_canvas, hud,  # noqa: E402
                         instruction_panel, mobile_input, pause_panel, revive_panel, touch_control, victory_canvas)
@@ -94,7 +95,7 @@ def scene():
             tick_sound()]),
         hud(), counter_canvas(), mobile_input(), touch_control(), pause_panel(), with_briefing(instruction_panel()),
         cutscene_canvas(), with_victory_reveal(victory_canvas()), with_failure_reveal(failure_canvas()), revive_panel(),
-    ] + end_texts() + mission_showpieces()
+    ] + end_texts() + mission_showpieces() + mission_extras()
     for o in objects:
         if o["name"] == "Interstitial":
             o["components"].append(vantor_component())

@@ -15,10 +15,13 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from ads import ad_objects as network_objects, vantor_component  # noqa: E402
 from menu_kit import (ENGLISH, HEADER_Y, index, stretch, backdrop, camera, canvas, coins, comp, dialog, image, languages, light,  # noqa: E402
                       loading_bar, music, obj, panel, press, rect, say, text)
+from menu_backdrop import STAGE_VIEW, circling, menu_stage, see_through  # noqa: E402
 from mission_ui import ROBOT_NAMES, ROBOTS  # noqa: E402
 from online_panels import daily_reward, daily_rewards, gift, nested, offline_button, slider  # noqa: E402
+from profile_cards import map_pilot_card  # noqa: E402
 from scene_kit import alternative  # noqa: E402
 from scene_file import out_folder, write_scene  # noqa: E402
+from showroom_pieces import door, shop_door_button  # noqa: E402
 
 LEVELS = 40
 SECTIONS = 2  # the map's chapters, LEVELS / SECTIONS levels each
@@ -223,7 +226,7 @@ def main_menu():
     percent["components"][0]["fields"]["offset"] = [0, -50, 0]
     intro[1]["children"] = [percent]
     ui = canvas("MenuCanvas", [
-        backdrop(),
+        see_through(backdrop()),
         text("Title", "MECHSHIFT", (0.5, 0.5), (560, 90), (0, 200), font=64, color=(1, 0.8, 0.2)),
         coins("Coins"),
         buttons,
@@ -237,7 +240,8 @@ def main_menu():
     offer = localized(gift())
     menu = obj("Menu", components=[handling, translation([ui] + offer, c + "LanguagePanel"), comp("StoryModeHandler"),
                                    profile_controller])
-    return {"objects": [music(), menu, camera(), light()] + ad_objects() + [ui, slider_client] + offer}
+    return {"objects": [music(), menu, circling(camera(*STAGE_VIEW)), light(), menu_stage()] + ad_objects() + [ui, slider_client]
+            + offer}
 
 
 # --- profile -----------------------------------------------------------------------------------------------
@@ -427,6 +431,7 @@ def shop():
         alternative(press("PlayButton", "select", "inapppurchase.Play", (0.5, 0), (260, 100), (-40, 90),
                           target="/Shop", color=GREEN, font=36), "shop_action"),
         press("MovesButton", "actions", "inapppurchase.shopopen", (1, 0), (180, 96), (-110, 70), target="/Shop"),
+        shop_door_button(),
         obj("Hands", components=[stretch(), comp("Off_Hand")], children=[
             hand("RobotHand", (90, 40)), hand("TankHand", (-220, 90)), hand("CarHand", (220, 90)),
             hand("DroneHand", (-150, 235)), hand("BeastHand", (135, 105)), hand("BikeHand", (-95, 105))]),
@@ -456,7 +461,7 @@ def shop():
         price=c + "Price", TotalCoins=c + "Coins/Amount", BuyButton=c + "BuyButton", PlayButton=c + "PlayButton",
         PlayerPreference="Score", Buy_canvas=c + "Buy_canvas", left_B=c + "Left", right_B=c + "Right",
         ShopPannel=c + "ShopPannel"), translation([ui])])
-    return {"objects": [music(), shop_] + world + ad_objects() + [ui]}
+    return {"objects": [music(), shop_, door()] + world + ad_objects() + [ui]}
 
 
 # --- level map -----------------------------------------------------------------------------------------------
@@ -504,7 +509,7 @@ def level_map():
                   color=GREY),
         ]),
         image("BlinkLook", (0.5, 0.5), (1, 1), color=(0.95, 0.6, 0.1), active=False),
-    ], order=1)
+    ] + map_pilot_card(c), order=1)
     manager = comp("LevelManager", SceneToNavigate="LevelLoading",
                    MadIcons=[button_path(n) for n in range(1, LEVELS + 1)],
                    Star1=[button_path(n) + "/Star1" for n in range(1, LEVELS + 1)],

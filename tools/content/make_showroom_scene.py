@@ -3,10 +3,12 @@
 
 Showroom: a robot shown off on a street corner
 at night or day (the sky is picked at random), followed from behind by the
-damped showcase camera (scroll to zoom, arrow keys to pan; its bumper keeps
-it out of the wall behind), facing a standing mirror that shows its front,
-under two street lamps, with a tower that flashes dark when hit and the
-robot's poster on a board ahead and on the wall behind.
+damped showcase camera (scroll to zoom, arrow keys to pan; its bumper's
+trigger box behind the robot lifts it over anything in the way), facing a
+standing mirror that shows its front, under two street lamps, with a tower
+that flashes dark when hit and the robot's poster on a board ahead and on the
+wall behind; beside it the attractions of showroom_pieces.py. The robot shop
+has the door in, the showroom's Back button leads back to the shop.
 
 Effects_Check: the same pieces held still under a fixed dusk sky, for
 comparing pictures of the native and browser builds: a mirror showing two
@@ -21,6 +23,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from presentation import flashing_tower, random_sky, standing_mirror, street_lamp  # noqa: E402
 from scene_file import out_folder, write_scene  # noqa: E402
 from scene_kit import comp, obj  # noqa: E402
+from showroom_pieces import showroom_pieces  # noqa: E402
 
 
 def scene():
@@ -37,7 +40,7 @@ def scene():
             comp("CapsuleCollider", radius=0.6, height=2.4, center=[0, 1.2, 0])]),
         obj("Main Camera", tag="MainCamera", position=[0, 3, -5], components=[
             comp("Camera", fieldOfView=55),
-            comp("SmoothCameraAdvanced", target="/Robot", bumper=[1, 3.5, 1.2, [0, 1, 0]], distance=[5, 2, 9],
+            comp("SmoothCameraAdvanced", target="/Robot", bumper=[2, 3.5, 1.2, [0, 1, 0]], distance=[5, 2, 9],
                  height=[2.5, 1, 5])]),
         standing_mirror("Mirror", [3.4, 0, 4.5], yaw=28, size=(2.6, 3.2)),
         street_lamp("Lamp_Left", [-3.5, 0, 3], rotation=[0, 90, 0]),
@@ -52,7 +55,7 @@ def scene():
             comp("MeshRenderer", model="cube", color=[0.2, 0.2, 0.22])]),
         obj("Wall_Poster", static=True, position=[-4.5, 2.1, -7.48], rotation=[0, 180, 0], scale=[2, 3, 1],
             components=[comp("MeshRenderer", model="quad", texture="poster_showroom", castShadows=False)]),
-    ]}
+    ] + showroom_pieces()}
 
 
 def check_scene():
