@@ -1,6 +1,7 @@
 #pragma once
 // The named axes and buttons the game reads ("Horizontal", "Vertical",
-// "Mouse X", "Mouse Y", "Mouse ScrollWheel", "Fire1", "Jump", keys such as
+// "Mouse X", "Mouse Y", "Mouse ScrollWheel", "Fire1", "Jump", "Pointer" (the
+// mouse's left button or any finger down, on a control or not), keys such as
 // "E" or "Return"). Devices, on-screen controls and scripts feed it; the
 // frame loop calls BeginFrame so "down" and "up" last exactly one frame.
 #include <string>

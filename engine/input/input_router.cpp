@@ -45,6 +45,7 @@ std::set<std::string> HeldNames(RouterState& s) {
     }
     for (const std::string& button : s.padButtons)
         for (std::string_view name : ButtonsOfGamepad(button)) held.emplace(name);
+    if (!s.grabs.empty()) held.emplace("Pointer");
     for (const auto& [id, grab] : s.grabs) {
         if (grab.fire) held.emplace("Fire1");
         if (grab.kind == PointerGrab::Kind::TouchButton)

@@ -235,6 +235,14 @@ void PointerMove(RouterState& s, const PointerEvent& e) {
     PointerGrab& g = it->second;
     const float dx = e.x - g.lastX, dy = e.y - g.lastY;
     g.lastX = e.x, g.lastY = e.y;
+    if (g.kind == Kind::Scene) {
+        // A finger dragged over the scene looks around as the mouse does with its right button held.
+        if (e.id != 0) {
+            s.lookDX += dx;
+            s.lookDY += dy;
+        }
+        return;
+    }
     if (!TakesInput(g)) return;
 
     switch (g.kind) {

@@ -14,7 +14,8 @@ void playermovements::Start() {
 void playermovements::OnPointerDown() { draging = true; }
 
 void playermovements::Update() {
-    if (game().input().GetButtonUp("Fire1")) draging = false;
+    // The primary pointer: the mouse's left button ("Fire1") or a finger.
+    if (game().input().GetButtonUp("Fire1") || game().input().GetButtonUp("Pointer")) draging = false;
 }
 
 void playermovements::FixedUpdate() {

@@ -121,6 +121,31 @@ TEST_F(DeviceInput, MouseLooksWhileTheRightButtonIsHeldAndTheWheelLastsOneFrame)
     EXPECT_FLOAT_EQ(input().GetAxis("Mouse X"), -0.8f);
 }
 
+TEST_F(DeviceInput, AFingerDraggedOverTheSceneLooksAndOneOnAControlDoesNot) {
+    auto& stick = ui_test::MakeElement(game_, "Stick", *canvas_, At(0.1f, 0.2f, {200, 200, 0})).AddComponent<Joystick>();
+    (void)stick;
+    Down(128, 576, 1);  // on the stick
+    Move(168, 546, 1);
+    Down(900, 300, 2);  // on the scene
+    Move(930, 320, 2);
+    Move(950, 310, 2);
+    Frame();
+    EXPECT_FLOAT_EQ(input().GetAxis("Mouse X"), 5);    // 50 px
+    EXPECT_FLOAT_EQ(input().GetAxis("Mouse Y"), -1);   // 10 px down
+    EXPECT_FALSE(input().GetButton("Fire1"));          // a finger on the scene does not fire
+    EXPECT_TRUE(input().GetButton("Pointer"));
+    Frame();
+    EXPECT_EQ(input().GetAxis("Mouse X"), 0);          // held still: no look
+    Up(950, 310, 2);
+    Move(980, 310, 2);                                 // lifted: its moves are nobody's
+    Frame();
+    EXPECT_EQ(input().GetAxis("Mouse X"), 0);
+    EXPECT_TRUE(input().GetButton("Pointer"));         // the stick's finger is still down
+    Up(168, 546, 1);
+    Frame();
+    EXPECT_TRUE(input().GetButtonUp("Pointer"));
+}
+
 TEST_F(DeviceInput, TypingGoesToTheTappedFieldWithinItsLimit) {
     auto& name = ui_test::MakeElement(game_, "Name", *canvas_, At(0.5f, 0.5f, {300, 60, 0})).AddComponent<InputField>();
     auto& other = ui_test::MakeElement(game_, "Other", *canvas_, At(0.5f, 1, {300, 60, 0})).AddComponent<InputField>();

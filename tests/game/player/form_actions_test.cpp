@@ -215,6 +215,13 @@ TEST_F(FormActions, DraggingSpinsThePreviewOneWayForEachDirection) {
     t_.Input("Fire1", 0);
     t_.Frames(1);
     EXPECT_FALSE(t_.GetField("/Spinner", "playermovements.draging").AsBool());
+    // A finger lifted ends it too.
+    t_.Touch("/Spinner");
+    t_.Input("Pointer", 1);
+    t_.Frames(1);
+    t_.Input("Pointer", 0);
+    t_.Frames(1);
+    EXPECT_FALSE(t_.GetField("/Spinner", "playermovements.draging").AsBool());
 }
 
 }  // namespace
