@@ -17,8 +17,14 @@ ATTACK_BUTTON = POWER_BUTTONS + "DoubleShotButton"
 FIRE_BUTTON = POWER_BUTTONS + "FirePowerButton"
 TURRET_BUTTON = POWER_BUTTONS + "DragonShotButton"
 
+BLAST_BUTTON = POWER_BUTTONS + "Blast_%d"
+
 # Levels won by killing enemies: the only ones where something may bring in more enemies.
 KILL_LEVELS = (6, 17, 20, 26, 34, 40)
+# The dinosaur levels: their forms pick up a weapon.
+WEAPON_LEVELS = (3, 21)
+# Levels with a fuel truck to blow up by remote: its blast counts like a kill.
+FUEL_TRUCK_LEVELS = (17, 26, 40)
 
 class NoRoom(Exception):
     """The district has no room left for a piece; the level goes without it."""
@@ -87,7 +93,7 @@ def attack_pickups(n, at, room):
 
 
 def pickups(n, level_path, at, room):
-    """Health, power charge and skill pickups; the attack orbs; a weapon to pick up from the middle levels."""
+    """Health, power charge and skill pickups; the attack orbs; a weapon for the dinosaur forms."""
     found = []
     health = power = None
     if n >= 2:
@@ -101,7 +107,7 @@ def pickups(n, level_path, at, room):
     if n >= 6 and n % 3 == 0:
         for x, z in free(room):
             found.append(obj("SkillPickup", prefab="Pickup_Skill", position=at(x, z), components=[SPIN]))
-    if n >= 11 and n % 5 == 1:
+    if n in WEAPON_LEVELS:
         for x, z in free(room):
             found.append(obj("WeaponPickup", tag="Weapon", position=at(x, z, 0.4), components=[
                 comp("MeshRenderer", model="cube", color=[0.3, 0.3, 0.35]), comp("BoxCollider", isTrigger=True,
@@ -127,6 +133,27 @@ def parked_car(n, level_path, at, room):
             comp("MiniMapMarker", icon="enemy"),
             comp("destroycar", spawnCar="prefab:Wreck", Enemy=group + "/AmbushGuard")]),
         obj("AmbushGuard", prefab="Enemy_Guard", active=False, position=at(x + 3, z))])
+
+
+def fuel_truck(n, level_path, at, room):
+    """A fuel truck the player blows up with the remote: standing at it shows the blast button."""
+    x, z = spot(room, 3.5, near=14)
+    group = "%s/FuelTruck/" % level_path
+    turn = [0, 60 + n * 11 % 90, 0]
+    return obj("FuelTruck", children=[
+        obj("Truck", position=at(x, z), rotation=turn, components=[
+            comp("MeshRenderer", model="traffic_car_2", color=[0.85, 0.55, 0.1]),
+            comp("BoxCollider", isTrigger=True, size=[4, 2.5, 6.5], center=[0, 1.0, 0]),
+            comp("CarHealth_dec", On_Object=group + "Truck", Off_Object=group + "TruckWreck",
+                 Blast_particles=group + "TruckBlast", Blastbutton=BLAST_BUTTON % n, blast=group + "TruckBlast",
+                 remote=group + "Truck/Remote", btn1=BLAST_BUTTON % n)],
+            children=[obj("Remote", position=[0, 2.3, 0], scale=[0.3, 0.3, 0.3], components=[
+                comp("MeshRenderer", model="sphere", material="glow", color=[1.0, 0.2, 0.2])])]),
+        obj("TruckWreck", prefab="Wreck", active=False, position=at(x, z), rotation=turn),
+        obj("TruckBlast", position=at(x, z, 1), components=[
+            comp("ParticleSystem", playOnAwake=False, loop=False, duration=0.2, rate=0, burst=40, lifetime=1.2,
+                 speed=7, spread=80, size=0.8, gravity=-1, color=[1.0, 0.7, 0.2], colorEnd=[0.3, 0.3, 0.3]),
+            comp("AudioSource", clip="explosion", spatial=True)])])
 
 
 def gun_cache(n, level_path, at, room, robot_missions):
@@ -216,6 +243,8 @@ def place_in_level(n, level_path, at, room, bridge):
         children += optional(spawner, at, room)
         if n >= 17:
             children += optional(parked_car, n, level_path, at, room)
+        if n in FUEL_TRUCK_LEVELS:
+            children += optional(fuel_truck, n, level_path, at, room)
         if n in (20, 26, 34, 40):
             children += optional(gun_cache, n, level_path, at, room, n % 2 == 0 and n >= 26)
     props = []

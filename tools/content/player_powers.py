@@ -1,15 +1,19 @@
 """The robot's earned powers: the HUD buttons the level's attack pickups reveal, the object carrying the attacks they
-run, and what each robot carries to take pickups, hold a weapon and burn with its fire power.
+run, what each robot carries to take pickups and burn with its fire power, and what the dinosaur forms carry to
+collect coins and hold a weapon.
 
 The buttons are hidden as authored. The missile and the fire power lock while they cool down and go after their
 third use; the double shot goes after its eighth; the dragon shot hides for a moment after each press.
 """
-from pickups_in_levels import ATTACK_BUTTON, FIRE_BUTTON, TURRET_BUTTON, WOLF_BUTTON
+from pickups_in_levels import ATTACK_BUTTON, BLAST_BUTTON, FIRE_BUTTON, FUEL_TRUCK_LEVELS, TURRET_BUTTON, WOLF_BUTTON
 from scene_kit import button, comp, obj
 
 ROBOTS = 4
 ROOT = "/PlayerPowers"
 ROBOT = "/Robots/Robot_%d"
+DINO = "/Levels/Level%d/Dinos/Dino_%d"
+DINO_LEVELS = (3, 21)
+POWER_BUTTONS = "/HUD/PowerButtons/"
 COIN_HUD = "/Forms/FormHud/"
 
 # Right-thumb places, from the bottom-right corner: the free end of the creature row and the row above it.
@@ -17,6 +21,7 @@ _SIZE = (100, 100)
 _PLACES = {"MissileButton": (-60, 540), "FirePowerButton": (-60, 650), "DoubleShotButton": (-170, 650),
            "DragonShotButton": (-280, 650)}
 _PICK_PLACE = (-390, 650)
+_BLAST_PLACE = (-500, 650)
 _COLOR = (0.85, 0.35, 0.1)
 
 
@@ -40,9 +45,14 @@ def power_buttons():
                       [("robo_attack.Robot_shoot", ROOT), ("PowersController.MegicSpell_Power", ROOT)]),
         _power_button(TURRET_BUTTON, "DRAGON", "icon_blast", [("dragon_attack.Robot_fire", ROOT)]),
     ]
-    # One pick-up button per robot: the one in play shows its own when a weapon is in reach.
-    buttons += [button("Pick_%d" % r, "PICK", "Weapon_handling.pick", (1, 0), _SIZE, _PICK_PLACE,
-                       color=(0.2, 0.45, 0.9), active=False, target=ROBOT % r, font=18) for r in range(ROBOTS)]
+    # One pick-up button per dinosaur form: the one in play shows its own when a weapon is in reach.
+    buttons += [button("Pick_%d_%d" % (n, r), "PICK", "Weapon_handling.pick", (1, 0), _SIZE, _PICK_PLACE,
+                       color=(0.2, 0.45, 0.9), active=False, target=DINO % (n, r), font=18)
+                for n in DINO_LEVELS for r in range(ROBOTS)]
+    # One blast button per level with a fuel truck, shown while the player stands at the truck.
+    buttons += [button((BLAST_BUTTON % n).rsplit("/", 1)[1], "BLAST", "CarHealth_dec.Blast", (1, 0), _SIZE,
+                       _BLAST_PLACE, color=_COLOR, active=False, target="/Levels/Level%d/FuelTruck/Truck" % n,
+                       font=18, icon="icon_blast") for n in FUEL_TRUCK_LEVELS]
     return obj("PowerButtons", children=buttons)
 
 
@@ -70,19 +80,21 @@ def player_powers_object():
     ])
 
 
+# The robot's skill slots: 0 its plain shot (the robot prefab's), 4 the burst of the power orbs and the wolf skill
+# orb, 6 the rocket of the skill orb, 7 the crow skill orb's rocket.
+SKILLS = ["prefab:Shot_Player", None, None, None, "prefab:Shot_Robot", None, "prefab:Missile_Robot",
+          "prefab:Missile_Robot"]
+COOLDOWNS = [0.3, 0, 0, 0, 0.5, 0, 1, 1]
+
+
 def robot_power_components(r):
-    """What robot r carries: the dragon shot's pickup, the power orbs' taker and the weapon handling."""
-    path = ROBOT % r
-    return [comp("Turret", turret_btn=TURRET_BUTTON), comp("powersss"),
-            comp("Weapon_handling", Weapon1=path + "/Weapon1", Weapon2=path + "/Weapon2", Weapon3=path + "/Weapon3",
-                 Pick="/HUD/PowerButtons/Pick_%d" % r, Instenatiate1="prefab:FX_Hit", Instenatiate2="prefab:FX_Hit",
-                 Instenatiate3="prefab:FX_Hit")]
+    """What robot r carries: its skill slots, the dragon shot's pickup and the power orbs' taker."""
+    return [comp("AttackTrigger", skills=SKILLS, cooldowns=COOLDOWNS), comp("Turret", turret_btn=TURRET_BUTTON),
+            comp("powersss")]
 
 
 def robot_power_children():
     """The missile's muzzle, the fire power's burning plane and glow, and the weapons held in the hand."""
-    weapons = [obj("Weapon%d" % (i + 1), active=False, position=[0.55, 1.1, 0.5], scale=[0.15, 0.15, 0.7 + 0.2 * i],
-                   components=[comp("MeshRenderer", model="cube", color=[0.2, 0.2, 0.22])]) for i in range(3)]
     return [obj("Shoot0", tag="Shoot0", position=[0, 1.6, 1.2]),
             obj("FirePlane", tag="E_Plane", active=False, position=[0, 0.8, 3], components=[
                 comp("BoxCollider", isTrigger=True, size=[3, 1.6, 4]),
@@ -90,13 +102,22 @@ def robot_power_children():
                      speed=4, spread=35, size=0.6, gravity=-1, color=[1.0, 0.6, 0.1], colorEnd=[0.7, 0.1, 0.0])]),
             obj("PowerGlow", active=False, position=[0, 1.1, 0], components=[
                 comp("ParticleSystem", playOnAwake=True, loop=True, duration=1, rate=40, burst=0, lifetime=0.4,
-                     speed=1.5, spread=180, size=0.4, gravity=0, color=[1.0, 0.8, 0.3], colorEnd=[1.0, 0.3, 0.1])])
-            ] + weapons
+                     speed=1.5, spread=180, size=0.4, gravity=0, color=[1.0, 0.8, 0.3], colorEnd=[1.0, 0.3, 0.1])])]
 
 
-def dino_coin_collector(n):
-    """The dinosaur forms' coin collector: a small coin flash and 10 a coin in the first dinosaur level, a coin
-    effect at the dinosaur and 20 a coin in the second."""
+def held_weapons():
+    """The weapons a dinosaur form holds once it picks one up, hidden at first."""
+    return [obj("Weapon%d" % (i + 1), active=False, position=[0.55, 1.4, 1.2], scale=[0.2, 0.2, 0.8 + 0.25 * i],
+                components=[comp("MeshRenderer", model="cube", color=[0.2, 0.2, 0.22])]) for i in range(3)]
+
+
+def dino_components(n, path, r):
+    """The dinosaur form's coin collector and weapon handling. The first dinosaur level pays 10 a coin with a
+    small coin flash, the second 20 a coin with a coin effect at the dinosaur."""
     if n < 10:
-        return comp("Get_coins", coin_image=COIN_HUD + "CoinPickup")
-    return comp("CoinsScriptPrefab", CoinImage="prefab:FX_Hit")
+        collector = comp("Get_coins", coin_image=COIN_HUD + "CoinPickup")
+    else:
+        collector = comp("CoinsScriptPrefab", CoinImage="prefab:FX_Hit")
+    return [collector, comp("Weapon_handling", Weapon1=path + "/Weapon1", Weapon2=path + "/Weapon2",
+                            Weapon3=path + "/Weapon3", Pick=POWER_BUTTONS + "Pick_%d_%d" % (n, r),
+                            Instenatiate1="prefab:FX_Hit", Instenatiate2="prefab:FX_Hit", Instenatiate3="prefab:FX_Hit")]
