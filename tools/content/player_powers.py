@@ -6,7 +6,7 @@ The buttons are hidden as authored. The missile and the fire power lock while th
 third use; the double shot goes after its eighth; the dragon shot hides for a moment after each press.
 """
 from pickups_in_levels import ATTACK_BUTTON, BLAST_BUTTON, FIRE_BUTTON, FUEL_TRUCK_LEVELS, TURRET_BUTTON, WOLF_BUTTON
-from scene_kit import button, comp, obj
+from scene_kit import alternative, button, comp, obj, portrait
 
 ROBOTS = 4
 ROOT = "/PlayerPowers"
@@ -16,12 +16,18 @@ DINO_LEVELS = (3, 21)
 POWER_BUTTONS = "/HUD/PowerButtons/"
 COIN_HUD = "/Forms/FormHud/"
 
-# Right-thumb places, from the bottom-right corner: the free end of the creature row and the row above it.
+# Right-thumb places, from the bottom-right corner: the free end of the creature row and the two places above the
+# creature row's end, clear of the top banner. A mission is one level, and the missile, double shot and fire power
+# orbs lie in different levels (by the level number's remainder by 4), as do the dragon shot's orb and the dinosaur
+# forms' weapons: each pair of a place shares it as alternatives.
 _SIZE = (100, 100)
-_PLACES = {"MissileButton": (-60, 540), "FirePowerButton": (-60, 650), "DoubleShotButton": (-170, 650),
-           "DragonShotButton": (-280, 650)}
-_PICK_PLACE = (-390, 650)
-_BLAST_PLACE = (-500, 650)
+_EARNED = (-60, 540)
+_EXTRA = (-60, 650)
+_BLAST_PLACE = (-170, 650)
+_BLAST_PORTRAIT = (-60, 760)  # on a portrait screen the mission power sits at the blast button's place
+_PLACES = {"MissileButton": _EARNED, "FirePowerButton": _EARNED, "DoubleShotButton": _EARNED,
+           "DragonShotButton": _EXTRA}
+_PICK_PLACE = _EXTRA
 _COLOR = (0.85, 0.35, 0.1)
 
 
@@ -31,6 +37,13 @@ def _power_button(path, label, icon, calls):
                font=18, icon=icon)
     click = next(c for c in b["components"] if c["class"] == "Button")
     click["fields"]["onClick"] = [{"target": target, "call": call} for call, target in calls]
+    return alternative(b, "earned_attack" if _PLACES[name] == _EARNED else "earned_extra")
+
+
+def _blast_button(n):
+    b = button((BLAST_BUTTON % n).rsplit("/", 1)[1], "BLAST", "CarHealth_dec.Blast", (1, 0), _SIZE, _BLAST_PLACE,
+               color=_COLOR, active=False, target="/Levels/Level%d/FuelTruck/Truck" % n, font=18, icon="icon_blast")
+    b["components"].insert(1, portrait((1, 0), _SIZE, _BLAST_PORTRAIT))
     return b
 
 
@@ -46,13 +59,11 @@ def power_buttons():
         _power_button(TURRET_BUTTON, "DRAGON", "icon_blast", [("dragon_attack.Robot_fire", ROOT)]),
     ]
     # One pick-up button per dinosaur form: the one in play shows its own when a weapon is in reach.
-    buttons += [button("Pick_%d_%d" % (n, r), "PICK", "Weapon_handling.pick", (1, 0), _SIZE, _PICK_PLACE,
-                       color=(0.2, 0.45, 0.9), active=False, target=DINO % (n, r), font=18)
-                for n in DINO_LEVELS for r in range(ROBOTS)]
+    buttons += [alternative(button("Pick_%d_%d" % (n, r), "PICK", "Weapon_handling.pick", (1, 0), _SIZE, _PICK_PLACE,
+                                   color=(0.2, 0.45, 0.9), active=False, target=DINO % (n, r), font=18),
+                            "earned_extra") for n in DINO_LEVELS for r in range(ROBOTS)]
     # One blast button per level with a fuel truck, shown while the player stands at the truck.
-    buttons += [button((BLAST_BUTTON % n).rsplit("/", 1)[1], "BLAST", "CarHealth_dec.Blast", (1, 0), _SIZE,
-                       _BLAST_PLACE, color=_COLOR, active=False, target="/Levels/Level%d/FuelTruck/Truck" % n,
-                       font=18, icon="icon_blast") for n in FUEL_TRUCK_LEVELS]
+    buttons += [_blast_button(n) for n in FUEL_TRUCK_LEVELS]
     return obj("PowerButtons", children=buttons)
 
 
