@@ -21,10 +21,15 @@ BLAST_BUTTON = POWER_BUTTONS + "Blast_%d"
 
 # Levels won by killing enemies: the only ones where something may bring in more enemies.
 KILL_LEVELS = (6, 17, 20, 26, 34, 40)
+# Kill levels with a gun cache; the last waves level has enough guards without one.
+GUN_CACHE_LEVELS = (20, 26, 40)
+# The tank missions: the robot's power charges are no use there.
+TANK_LEVELS = (9, 29)
 # The dinosaur levels: their forms pick up a weapon.
 WEAPON_LEVELS = (3, 21)
 # Levels with a fuel truck to blow up by remote: its blast counts like a kill.
 FUEL_TRUCK_LEVELS = (17, 26, 40)
+
 
 class NoRoom(Exception):
     """The district has no room left for a piece; the level goes without it."""
@@ -100,7 +105,7 @@ def pickups(n, level_path, at, room):
         for x, z in free(room):
             health = obj("HealthPickup", prefab="Pickup_Health", position=at(x, z), components=[SPIN])
             found.append(health)
-    if n >= 3 and n % 2 == 1:
+    if n >= 3 and n % 2 == 1 and n not in TANK_LEVELS:
         for x, z in free(room):
             power = obj("PowerPickup", prefab="Pickup_Power", position=at(x, z))
             found.append(power)
@@ -130,9 +135,8 @@ def parked_car(n, level_path, at, room):
         obj("ParkedCar", position=at(x, z), rotation=[0, 30 + n * 13 % 120, 0], components=[
             comp("MeshRenderer", model="traffic_car_2", color=[0.55, 0.2, 0.15]),
             comp("BoxCollider", isTrigger=True, size=[2.2, 2.0, 4.8], center=[0, 1.0, 0]),
-            comp("MiniMapMarker", icon="enemy"),
             comp("destroycar", spawnCar="prefab:Wreck", Enemy=group + "/AmbushGuard")]),
-        obj("AmbushGuard", prefab="Enemy_Guard", active=False, position=at(x + 3, z))])
+        obj("AmbushGuard", prefab="Enemy_Guard", active=False, position=at(x, z))])
 
 
 def fuel_truck(n, level_path, at, room):
@@ -245,8 +249,8 @@ def place_in_level(n, level_path, at, room, bridge):
             children += optional(parked_car, n, level_path, at, room)
         if n in FUEL_TRUCK_LEVELS:
             children += optional(fuel_truck, n, level_path, at, room)
-        if n in (20, 26, 34, 40):
-            children += optional(gun_cache, n, level_path, at, room, n % 2 == 0 and n >= 26)
+        if n in GUN_CACHE_LEVELS:
+            children += optional(gun_cache, n, level_path, at, room, n >= 26)
     props = []
     if n >= 5 and n % 5 in (0, 3):
         props += optional(billboard, n, at, room)
