@@ -19,16 +19,17 @@ TURRET_BUTTON = POWER_BUTTONS + "DragonShotButton"
 
 BLAST_BUTTON = POWER_BUTTONS + "Blast_%d"
 
-# Levels won by killing enemies: the only ones where something may bring in more enemies.
-KILL_LEVELS = (6, 17, 20, 26, 34, 40)
+# Levels won by killing enemies where guards come in on the way (the other kill levels, 6 and 40, keep to their
+# own enemies).
+KILL_LEVELS = (17, 20, 26, 34)
 # Kill levels with a gun cache; the last waves level has enough guards without one.
-GUN_CACHE_LEVELS = (20, 26, 40)
+GUN_CACHE_LEVELS = (20, 26)
 # The tank missions: the robot's power charges are no use there.
 TANK_LEVELS = (9, 29)
 # The dinosaur levels: their forms pick up a weapon.
 WEAPON_LEVELS = (3, 21)
 # Levels with a fuel truck to blow up by remote: its blast counts like a kill.
-FUEL_TRUCK_LEVELS = (17, 26, 40)
+FUEL_TRUCK_LEVELS = (17, 26)
 
 
 class NoRoom(Exception):
@@ -127,6 +128,14 @@ def pickups(n, level_path, at, room):
     return obj("Pickups", children=found) if found else None
 
 
+def guard_spawn(name, position, shown=False):
+    """Where a guard comes into the level when this object is shown (hidden as authored unless `shown`, for a
+    group hidden as a whole). The guard is spawned at the scene's root, like every guard of the posts: the level's
+    target counts what its root holds, and a guard that comes in on the way is a kill to spare."""
+    return obj(name, active=None if shown else False, position=position,
+               components=[comp("EnemySpawner", Enemey="prefab:Enemy_Guard")])
+
+
 def parked_car(n, level_path, at, room):
     """A parked car that the player's shots wreck; an ambushing guard jumps out of it."""
     x, z = spot(room, 3.5, near=14)
@@ -136,7 +145,7 @@ def parked_car(n, level_path, at, room):
             comp("MeshRenderer", model="traffic_car_2", color=[0.55, 0.2, 0.15]),
             comp("BoxCollider", isTrigger=True, size=[2.2, 2.0, 4.8], center=[0, 1.0, 0]),
             comp("destroycar", spawnCar="prefab:Wreck", Enemy=group + "/AmbushGuard")]),
-        obj("AmbushGuard", prefab="Enemy_Guard", active=False, position=at(x, z))])
+        guard_spawn("AmbushGuard", at(x, z))])
 
 
 def fuel_truck(n, level_path, at, room):
@@ -170,8 +179,8 @@ def gun_cache(n, level_path, at, room, robot_missions):
             comp("MeshRenderer", model="cube", color=[0.15, 0.15, 0.15]), SPIN,
             comp("BoxCollider", isTrigger=True, size=[1.8, 1.6, 1.8]),
             comp("MiniMapMarker", icon="pickup"), comp(script, Enemies=path + "/CacheGuards")]),
-        obj("CacheGuards", active=False, children=[obj("CacheGuard1", prefab="Enemy_Guard", position=at(x + 4, z + 2)),
-                                     obj("CacheGuard2", prefab="Enemy_Guard", position=at(x - 4, z - 2))])])
+        obj("CacheGuards", active=False, children=[guard_spawn("CacheGuard1", at(x + 4, z + 2), True),
+                                                   guard_spawn("CacheGuard2", at(x - 4, z - 2), True)])])
 
 
 def spawner(at, room):
@@ -245,8 +254,7 @@ def place_in_level(n, level_path, at, room, bridge):
         children.append(found)
     if n in KILL_LEVELS:
         children += optional(spawner, at, room)
-        if n >= 17:
-            children += optional(parked_car, n, level_path, at, room)
+        children += optional(parked_car, n, level_path, at, room)
         if n in FUEL_TRUCK_LEVELS:
             children += optional(fuel_truck, n, level_path, at, room)
         if n in GUN_CACHE_LEVELS:
