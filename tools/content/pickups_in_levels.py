@@ -24,6 +24,8 @@ BLAST_BUTTON = POWER_BUTTONS + "Blast_%d"
 KILL_LEVELS = (17, 20, 26, 34)
 # Kill levels with a gun cache; the last waves level has enough guards without one.
 GUN_CACHE_LEVELS = (20, 26)
+# Kill levels with a gang's kiosk to bring down.
+KIOSK_LEVELS = (20, 34)
 # The tank missions: the robot's power charges are no use there.
 TANK_LEVELS = (9, 29)
 # The dinosaur levels: their forms pick up a weapon.
@@ -169,6 +171,28 @@ def fuel_truck(n, level_path, at, room):
             comp("AudioSource", clip="explosion", spatial=True)])])
 
 
+def kiosk(n, level_path, at, room):
+    """A gang's kiosk that twenty shots or one rocket bring down; its fall counts like a kill."""
+    x, z = spot(room, 3, near=14)
+    group = "%s/Kiosk/" % level_path
+    turn = [0, n * 23 % 180, 0]
+    return obj("Kiosk", children=[
+        obj("Shop", position=at(x, z), rotation=turn, components=[
+            comp("MeshRenderer", model="cube", color=[0.3, 0.5, 0.7]),
+            comp("BoxCollider", isTrigger=True, size=[1, 1, 1], center=[0, 0.5, 0]), comp("MiniMapMarker", icon="target"),
+            comp("Shop_blaster", On_shop=group + "Shop", Off_shop=group + "ShopRuin", Blast_particles=group + "ShopBlast",
+                 glow_particles=group + "ShopGlow", blast=group + "ShopBlast")], scale=[4, 3, 3]),
+        obj("ShopRuin", active=False, position=at(x, z), rotation=turn, scale=[4, 0.8, 3],
+            components=[comp("MeshRenderer", model="cube", color=[0.2, 0.2, 0.2])]),
+        obj("ShopBlast", position=at(x, z, 1.5), components=[
+            comp("ParticleSystem", playOnAwake=False, loop=False, duration=0.2, rate=0, burst=50, lifetime=1.2,
+                 speed=8, spread=80, size=0.9, gravity=-1, color=[1.0, 0.7, 0.2], colorEnd=[0.3, 0.3, 0.3]),
+            comp("AudioSource", clip="explosion", spatial=True)]),
+        obj("ShopGlow", position=at(x, z, 1.5), components=[
+            comp("ParticleSystem", playOnAwake=False, loop=True, duration=0.3, rate=40, burst=0, lifetime=0.3,
+                 speed=2, spread=180, size=0.5, gravity=0, color=[0.6, 0.9, 1.0], colorEnd=[0.2, 0.4, 1.0])])])
+
+
 def gun_cache(n, level_path, at, room, robot_missions):
     """A gun on the ground that, once taken, brings out the guards waiting around it."""
     x, z = spot(room, 4, near=16)
@@ -257,6 +281,8 @@ def place_in_level(n, level_path, at, room, bridge):
         children += optional(parked_car, n, level_path, at, room)
         if n in FUEL_TRUCK_LEVELS:
             children += optional(fuel_truck, n, level_path, at, room)
+        if n in KIOSK_LEVELS:
+            children += optional(kiosk, n, level_path, at, room)
         if n in GUN_CACHE_LEVELS:
             children += optional(gun_cache, n, level_path, at, room, n >= 26)
     props = []
