@@ -9,6 +9,7 @@ never sits on an objective spot or changes what the level counts.
 import math
 import random
 
+from pickups_in_levels import place_in_level
 from scene_kit import comp, obj
 
 # Level numbers of the hunts; every hit on one of their patrolling vehicles counts a point as well.
@@ -152,4 +153,5 @@ def decorate_level(n, level_path, at, room, bridge):
     extra = hazards(n, at, room)
     if extra:
         children.append(extra)
+    children += place_in_level(n, level_path, at, room, bridge)
     return children

@@ -33,6 +33,7 @@ import math
 import os
 import random
 
+from player_powers import dino_components, held_weapons
 from hazards import Clearance, decorate_level, nav_surface, prop_footprints
 from scene_kit import canvas, comp, image, obj, text
 
@@ -413,7 +414,8 @@ def dino_forms(lv):
     for r in range(ROBOTS):
         dinos.append(obj("Dino_%d" % r, prefab="Robot", tag="Player", active=False, position=start,
                          rotation=[0, heading, 0], components=[comp("MeshRenderer", model="beast_%d" % r),
-                                                               comp("Animator", motion="beast", defaultState="idle")]))
+                                                               comp("Animator", motion="beast", defaultState="idle")]
+                         + dino_components(lv.n, lv.path("Dinos", "Dino_%d" % r), r), children=held_weapons()))
     lv.add(obj("Dinos", children=dinos))
     lv.scripts.append(comp("DinoLevel", dino_player=[lv.path("Dinos", "Dino_%d" % r) for r in range(ROBOTS)],
                            robot="/Robots", robot_btns=ROBOT_CANVAS + "/PlayerBtns", Map="/minmapCirlce"))

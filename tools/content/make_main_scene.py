@@ -20,6 +20,7 @@ from mission_ui import (ROBOTS, counter_canvas, cutscene_canvas, end_texts, fail
                         instruction_panel, mobile_input, pause_panel, revive_panel, touch_control, victory_canvas)
 from mission_story_ui import (story_objects, tick_sound, with_briefing, with_failure_reveal,  # noqa: E402
                               with_victory_reveal)
+from player_powers import player_powers_object, robot_power_children, robot_power_components  # noqa: E402
 from presentation import mission_showpieces  # noqa: E402
 from scene_file import out_folder, write_scene  # noqa: E402
 from scene_kit import comp, obj  # noqa: E402
@@ -32,7 +33,8 @@ MAP_COVERS = ["/PauseCanvas/Pause_panel", "/RestoreCanvas/restorePanel", "/MC_Ca
 
 def robot(r):
     return obj("Robot_%d" % r, prefab="Robot", active=False,
-               components=[comp("MeshRenderer", model="robot_%d" % r), coin_collector()], children=robot_muzzles())
+               components=[comp("MeshRenderer", model="robot_%d" % r), coin_collector()] + robot_power_components(r),
+               children=robot_muzzles() + robot_power_children())
 
 
 def scene():
@@ -78,6 +80,7 @@ def scene():
         forms(),
         bikes(),
         obj("Robots", children=[robot(r) for r in range(ROBOTS)]),
+        player_powers_object(),
         obj("Levels", children=[level(n) for n in range(1, LEVELS + 1)]),
         obj("CutScenes", children=[cutscene(n) for n in range(1, LEVELS + 1)]),
         obj("Robot_Camera", tag="MainCamera", position=[0, 4, -8], components=[

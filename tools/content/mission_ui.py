@@ -12,6 +12,7 @@ and on a portrait one of 720x1280 or taller:
   portrait one, clear of the medium-rectangle ad at the bottom-left corner that the victory and failure show.
 Every control is at least 100 reference pixels on its shorter side (48 CSS pixels on the smallest phone).
 """
+from player_powers import power_buttons
 from scene_kit import button, canvas, comp, image, labelled, obj, panel, portrait, rect, stretch, text
 
 ROBOTS = 4
@@ -65,6 +66,7 @@ def hud():
         image("HealthBar", (0, 1), (260, 24), (250, -BAND - 55), color=(0.15, 0.15, 0.2), sprite="rounded", children=[
             obj("Fill", components=[stretch(), comp("Image", color=[0.25, 0.9, 0.4], fillAmount=1,
                                                     sprite="rounded")])]),
+        power_buttons(),
     ], order=1)
 
 
