@@ -19,7 +19,7 @@ from menu_backdrop import STAGE_VIEW, circling, menu_stage, see_through  # noqa:
 from mission_ui import ROBOT_NAMES, ROBOTS  # noqa: E402
 from online_panels import daily_reward, daily_rewards, gift, nested, offline_button, slider  # noqa: E402
 from profile_cards import map_pilot_card  # noqa: E402
-from scene_kit import alternative  # noqa: E402
+from scene_kit import alternative, portrait  # noqa: E402
 from scene_file import out_folder, write_scene  # noqa: E402
 from showroom_pieces import door, shop_door_button  # noqa: E402
 
@@ -129,7 +129,7 @@ REWARDS_LAYOUT = {
     "DailyRewardsPanel/RewardsCanvas/NoMoreRewards": ((0.5, 0.5), (600, 44), (0, 0)),
     "DailyRewardsPanel/RewardsCanvas/Claim": ((0.5, 0), (240, 96), (-130, 60)),
     "DailyRewardsPanel/RewardsCanvas/Close2": ((0.5, 0), (200, 96), (130, 60)),
-    "DailyRewardsPanel/RewardsCanvas/Close": ((1, 1), (90, 90), (-50, -50)),
+    "DailyRewardsPanel/RewardsCanvas/Close": ((1, 1), (100, 100), (-55, -55)),
 }
 OFFLINE_LAYOUT = {"OfflinePromo/CPButton": ((0.5, 0.5), (150, 150), (0, 0))}
 
@@ -156,13 +156,7 @@ def main_menu():
         press("PromoButton", "more_title", "MenuPanel.Open", (1, 1), (230, 96), (-135, HEADER_Y - 200),
               target=c + "CPPanel", font=24),
     ]
-    languages_panel = dialog("LanguagePanel", [
-        say("choose_language", (0.5, 1), (600, 60), (0, -40), font=32),
-    ] + [press("Lang%d" % i, NATIVE_NAMES[i], "TranslationAlgorithm.LocalizeButton", (0.5, 1), (165, 90),
-               (-258 + 172 * (i % 4), -130 - 96 * (i // 4)), arg=i, font=20, color=(0.25, 0.3, 0.45))
-         for i in range(17)] + [
-        press("Close", "close", "Handling.closelanguagebutton", (1, 1), (150, 90), (-85, -50), color=GREY)],
-        size=(710, 600), offset=(0, -50))
+    languages_panel = language_panel()
     rate_us = dialog("RateUsPanel", [
         say("rate_title", (0.5, 1), (600, 60), (0, -60), font=36, color=(1, 0.85, 0.2)),
         say("rate_body", (0.5, 1), (600, 50), (0, -130), font=28),
@@ -249,6 +243,22 @@ def main_menu():
 ENGLISH_PLACEHOLDER = "..."
 
 
+def language_panel():
+    """The 17 languages: six to a row on a landscape screen, below the top banner; four to a row in portrait."""
+    def lang(i):
+        b = press("Lang%d" % i, NATIVE_NAMES[i], "TranslationAlgorithm.LocalizeButton", (0.5, 1), (165, 100),
+                  (-430 + 172 * (i % 6), -180 - 106 * (i // 6)), arg=i, font=20, color=(0.25, 0.3, 0.45))
+        b["components"].insert(1, portrait((0.5, 1), (165, 100), (-258 + 172 * (i % 4), -180 - 110 * (i // 4))))
+        return b
+    title = say("choose_language", (0.5, 1), (700, 60), (-120, -45), font=32)
+    title["components"].insert(1, portrait((0.5, 1), (420, 60), (-110, -45)))
+    panel = dialog("LanguagePanel", [title] + [lang(i) for i in range(17)] + [
+        press("Close", "close", "Handling.closelanguagebutton", (1, 1), (150, 100), (-90, -60), color=GREY)],
+        size=(1120, 500), offset=(0, -55))
+    panel["children"][0]["components"].insert(1, portrait((0.5, 0.5), (700, 700), (0, -40)))
+    return panel
+
+
 def avatar_pictures(prefix, size):
     """One picture per avatar, all hidden: the profile shows the chosen one."""
     return [image("%s%d" % (prefix, i + 1), (0.5, 0.5), size, color=c, sprite="round", active=False)
@@ -264,17 +274,17 @@ def profile_form(name, key, submit_call, error, c):
         for i, col in enumerate(AVATARS)]
     buttons[0]["children"] = [image("Tick", (0.5, 0.5), (40, 40), color=(1, 1, 1), sprite="round")]
     entry = obj("Entry", components=[
-        rect((0.5, 0.5), (420, 80), (-70, -90)), comp("Image", color=[0.9, 0.9, 0.95]),
+        rect((0.5, 0.5), (420, 100), (-70, -90)), comp("Image", color=[0.9, 0.9, 0.95]),
         comp("InputField", placeholder=ENGLISH_PLACEHOLDER, textComponent=box + "Entry/Text")], children=[
         obj("Text", components=[stretch(), comp("Text", text="", fontSize=28, color=[0.1, 0.1, 0.15])])])
     return dialog(name, [
         say(key, (0.5, 1), (600, 60), (0, -40), font=34, color=(1, 0.85, 0.2)),
         obj("Pictures", components=[rect((0.5, 1), (96, 96), (-270, -40))], children=avatar_pictures("Pic", (80, 80))),
         press("Close", "close", "Profile_Picture.close_" + ("Makeprofile" if error == "errorMsg" else "Editprofile"),
-              (1, 1), (130, 90), (-75, -50), color=GREY, font=24),
+              (1, 1), (130, 100), (-75, -55), color=GREY, font=24),
     ] + buttons + [
         entry,
-        press("Submit", "save", "Profile_Picture." + submit_call, (0.5, 0.5), (180, 90), (240, -90), color=GREEN),
+        press("Submit", "save", "Profile_Picture." + submit_call, (0.5, 0.5), (180, 100), (240, -90), color=GREEN),
         say("name_rule", (0.5, 0), (600, 50), (0, 40), font=24, color=(1, 0.45, 0.4), active=False),
     ], size=(680, 420))
 

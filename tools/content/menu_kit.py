@@ -107,9 +107,10 @@ def backdrop(color=(0.08, 0.1, 0.16)):
     return obj("Backdrop", components=[stretch(), comp("Image", color=list(color))])
 
 
-# A phone of 390 x 844 CSS pixels shows the 720-pixel reference side at 390 / 720: 90 reference pixels
-# are 48 CSS pixels, the least a finger hits reliably.
-MIN_TOUCH = 90
+# 48 CSS pixels is the least a finger hits reliably. A landscape phone of 844 x 390 CSS pixels whose
+# home bar takes 21 of them shows the 720-pixel reference side in 369: 48 CSS pixels are 93.7 reference
+# pixels there.
+MIN_TOUCH = 94
 
 # The top banner takes the top 100 reference pixels in the middle: screen headers sit below it.
 HEADER_Y = -165

@@ -16,19 +16,26 @@ DINO_LEVELS = (3, 21)
 POWER_BUTTONS = "/HUD/PowerButtons/"
 COIN_HUD = "/Forms/FormHud/"
 
-# Right-thumb places, from the bottom-right corner: the free end of the creature row and the two places above the
-# creature row's end, clear of the top banner. A mission is one level, and the missile, double shot and fire power
-# orbs lie in different levels (by the level number's remainder by 4), as do the dragon shot's orb and the dinosaur
-# forms' weapons: each pair of a place shares it as alternatives.
+# Right-thumb places, from the bottom-right corner, left of the power, missile and jump buttons: clear of the form
+# rows, the top banner and the mini-map in both orientations. A mission is one level, and the missile, double shot and
+# fire power orbs lie in different levels (by the level number's remainder by 4), as do the dragon shot's orb and the
+# dinosaur forms' weapons: each pair of a place shares it as alternatives.
 _SIZE = (100, 100)
-_EARNED = (-60, 540)
-_EXTRA = (-60, 650)
-_BLAST_PLACE = (-170, 650)
-_BLAST_PORTRAIT = (-60, 760)  # on a portrait screen the mission power sits at the blast button's place
+_EARNED = (-310, 300)
+_EXTRA = (-380, 190)
+_BLAST_PLACE = (-380, 70)
+# In portrait the stick's zone reaches those two: they go left of the mission power, above the creature row.
+_EXTRA_PORTRAIT = (-280, 670)
+_BLAST_PORTRAIT = (-390, 670)
 _PLACES = {"MissileButton": _EARNED, "FirePowerButton": _EARNED, "DoubleShotButton": _EARNED,
            "DragonShotButton": _EXTRA}
 _PICK_PLACE = _EXTRA
 _COLOR = (0.85, 0.35, 0.1)
+
+
+def _in_portrait(b, place):
+    b["components"].insert(1, portrait((1, 0), _SIZE, place))
+    return b
 
 
 def _power_button(path, label, icon, calls):
@@ -37,20 +44,21 @@ def _power_button(path, label, icon, calls):
                font=18, icon=icon)
     click = next(c for c in b["components"] if c["class"] == "Button")
     click["fields"]["onClick"] = [{"target": target, "call": call} for call, target in calls]
-    return alternative(b, "earned_attack" if _PLACES[name] == _EARNED else "earned_extra")
+    if _PLACES[name] == _EARNED:
+        return alternative(b, "earned_attack")
+    return alternative(_in_portrait(b, _EXTRA_PORTRAIT), "earned_extra")
 
 
 def _blast_button(n):
     b = button((BLAST_BUTTON % n).rsplit("/", 1)[1], "BLAST", "CarHealth_dec.Blast", (1, 0), _SIZE, _BLAST_PLACE,
                color=_COLOR, active=False, target="/Levels/Level%d/FuelTruck/Truck" % n, font=18, icon="icon_blast")
-    b["components"].insert(1, portrait((1, 0), _SIZE, _BLAST_PORTRAIT))
-    return b
+    return _in_portrait(b, _BLAST_PORTRAIT)
 
 
 def power_buttons():
     """The HUD group of the revealed attack buttons and the robots' pick-up buttons."""
     buttons = [
-        _power_button(WOLF_BUTTON, "MISSILE", "icon_missile",
+        _power_button(WOLF_BUTTON, "ROCKET", "icon_missile",
                       [("robo_attack.Robot_fire", ROOT), ("PowersController.FireBall_Power", ROOT)]),
         _power_button(FIRE_BUTTON, "FIRE", "icon_fire",
                       [("robo_attack.Second_Power", ROOT), ("PowersController.Fire_Power", ROOT)]),
@@ -59,8 +67,9 @@ def power_buttons():
         _power_button(TURRET_BUTTON, "DRAGON", "icon_blast", [("dragon_attack.Robot_fire", ROOT)]),
     ]
     # One pick-up button per dinosaur form: the one in play shows its own when a weapon is in reach.
-    buttons += [alternative(button("Pick_%d_%d" % (n, r), "PICK", "Weapon_handling.pick", (1, 0), _SIZE, _PICK_PLACE,
-                                   color=(0.2, 0.45, 0.9), active=False, target=DINO % (n, r), font=18),
+    buttons += [alternative(_in_portrait(button("Pick_%d_%d" % (n, r), "PICK", "Weapon_handling.pick", (1, 0), _SIZE,
+                                                _PICK_PLACE, color=(0.2, 0.45, 0.9), active=False, target=DINO % (n, r),
+                                                font=18), _EXTRA_PORTRAIT),
                             "earned_extra") for n in DINO_LEVELS for r in range(ROBOTS)]
     # One blast button per level with a fuel truck, shown while the player stands at the truck.
     buttons += [_blast_button(n) for n in FUEL_TRUCK_LEVELS]

@@ -66,6 +66,8 @@ const std::vector<Start> kPlayStarts = {
      "call /GameHandler GameHandler.SkipCutScene\ncall /GameHandler GameHandler.Continue\nwait 1\n"
      "press /Forms/Arcanvas/PlayerBtns/Robot_Button_1\nwait 5\npress /Forms/Carcanvas/car_btns/Robot\nwait 6\n",
      true},
+    // The intro bar covers the menu on the first visit of a run; its panels are reached after it.
+    {"MainMenu", "after its intro", "wait 8\n"},
     // The shop's action panel makes its buttons when it first opens.
     {"InappPurchase", "with its actions open", "call /Shop inapppurchase.shopopen\nframes 2\n"},
 };
