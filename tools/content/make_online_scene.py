@@ -22,11 +22,22 @@ def scene():
         if o["name"] == "Interstitial":
             o["components"].append(vantor_component())
     menu = canvas("Menu", [
-        button("ShowPromotion", "Promotion", "Vantor_Ads.ShowInterstitial", (0.5, 0.1), (300, 80),
+        button("ShowPromotion", "Promotion", "Vantor_Ads.ShowInterstitial", (0.5, 0.1), (300, 100),
                target="/Interstitial"),
-    ], order=400)
+    ] + ad_tests(), order=400)
     return {"objects": [obj("Camera", position=[0, 1, -10], components=[comp("Camera")])] + ads + promotion() +
             daily_reward(hours=1) + daily_rewards() + gift(gift_time=30) + [menu]}
+
+
+def ad_tests():
+    """The ad test panel: a button for each placement, in two columns at the top left, below the banner's band."""
+    tests = [("Interstitial", "CallInterstitialAd"), ("Rewarded", "CallRewardedAd"),
+             ("Rewarded inter.", "CallRewardedInterstitialAd"), ("Network ad", "CallNetworkAd"),
+             ("Network rewarded", "CallNetworkRewardedAd"), ("Both", "Ads_Implementation")]
+    return [obj("AdTests", components=[comp("DemoScript")])] + [
+        button("AdTest%d" % i, label, "DemoScript." + call, (0, 1), (300, 100), (170 + 320 * (i // 3), -180 - 110 * (i % 3)),
+               color=(0.3, 0.3, 0.4), target="/Menu/AdTests", font=24)
+        for i, (label, call) in enumerate(tests)]
 
 
 def lists_scene():
