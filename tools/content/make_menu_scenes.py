@@ -234,7 +234,9 @@ def main_menu():
     offer = localized(gift())
     menu = obj("Menu", components=[handling, translation([ui] + offer, c + "LanguagePanel"), comp("StoryModeHandler"),
                                    profile_controller])
-    return {"objects": [music(), menu, circling(camera(*STAGE_VIEW)), light(), menu_stage()] + ad_objects() + [ui, slider_client]
+    # The menu's input hub: a copy of it that meets another (one kept from an earlier scene) removes itself.
+    events = obj("EventSystem", tag="EventSystem", components=[comp("DontDestroOnload")])
+    return {"objects": [music(), events, menu, circling(camera(*STAGE_VIEW)), light(), menu_stage()] + ad_objects() + [ui, slider_client]
             + offer}
 
 
