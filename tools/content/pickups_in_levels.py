@@ -68,35 +68,29 @@ def orb(name, at, x, z, tag=None, script=None, color=(0.9, 0.6, 0.2), fields=Non
     return obj(name, tag=tag, position=at(x, z), components=components)
 
 
+# The orbs that reveal an attack button or fire a skill of the robot at once: from the first level on, in every
+# level whose number leaves the remainder when divided by the step.
+ATTACK_ORBS = [
+    # first, step, remainder, name, the orb's script or tag and look
+    (4, 4, 0, "WolfPickup", dict(script="wolf", color=(1.0, 0.45, 0.2), fields={"Wolf_btn": WOLF_BUTTON})),
+    (5, 4, 1, "AttackPickup", dict(script="attack", color=(0.3, 0.7, 1.0), fields={"E_Attack": ATTACK_BUTTON})),
+    (8, 4, 2, "FirePickup", dict(script="fireAttack", color=(1.0, 0.25, 0.1), fields={"FireAttack": FIRE_BUTTON})),
+    # The robots carry the Turret behaviour: this orb is taken by its tag.
+    (10, 5, 0, "TurretPickup", dict(tag="Turret", color=(0.5, 1.0, 0.4))),
+    (7, 6, 1, "WolfSkillPickup", dict(script="wolff", color=(0.8, 0.8, 0.8))),
+    (9, 6, 3, "CrowSkillPickup", dict(script="crow", color=(0.25, 0.2, 0.35))),
+    # Taken by the robot's powersss behaviour through its tag.
+    (3, 3, 0, "PowerOrb", dict(tag="Power", color=(0.9, 0.9, 0.3))),
+]
+
+
 def attack_pickups(n, at, room):
-    """The orbs that reveal an attack button or fire a skill of the robot at once."""
+    """The level's attack orbs, in the table's order."""
     found = []
-    if n >= 4 and n % 4 == 0:
-        for x, z in free(room):
-            found.append(orb("WolfPickup", at, x, z, script="wolf", color=(1.0, 0.45, 0.2),
-                             fields={"Wolf_btn": WOLF_BUTTON}))
-    if n >= 5 and n % 4 == 1:
-        for x, z in free(room):
-            found.append(orb("AttackPickup", at, x, z, script="attack", color=(0.3, 0.7, 1.0),
-                             fields={"E_Attack": ATTACK_BUTTON}))
-    if n >= 8 and n % 4 == 2:
-        for x, z in free(room):
-            found.append(orb("FirePickup", at, x, z, script="fireAttack", color=(1.0, 0.25, 0.1),
-                             fields={"FireAttack": FIRE_BUTTON}))
-    if n >= 10 and n % 5 == 0:
-        # The robots carry the Turret behaviour: this orb is taken by its tag.
-        for x, z in free(room):
-            found.append(orb("TurretPickup", at, x, z, tag="Turret", color=(0.5, 1.0, 0.4)))
-    if n >= 7 and n % 6 == 1:
-        for x, z in free(room):
-            found.append(orb("WolfSkillPickup", at, x, z, script="wolff", color=(0.8, 0.8, 0.8)))
-    if n >= 9 and n % 6 == 3:
-        for x, z in free(room):
-            found.append(orb("CrowSkillPickup", at, x, z, script="crow", color=(0.25, 0.2, 0.35)))
-    if n >= 3 and n % 3 == 0:
-        # Taken by the robot's powersss behaviour through its tag.
-        for x, z in free(room):
-            found.append(orb("PowerOrb", at, x, z, tag="Power", color=(0.9, 0.9, 0.3)))
+    for first, step, remainder, name, kind in ATTACK_ORBS:
+        if n >= first and n % step == remainder:
+            for x, z in free(room):
+                found.append(orb(name, at, x, z, **kind))
     return found
 
 
