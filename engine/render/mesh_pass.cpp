@@ -483,13 +483,10 @@ void MeshPass::Draw(RenderScene& scene, const ViewState& view, const SceneLighti
         if (SpotBox(view, lighting, box)) {
             glEnable(GL_SCISSOR_TEST);
             glScissor(box[0], box[1], box[2], box[3]);
-            // The models' depth is already there: the second drawing only tests against it.
             glDepthFunc(GL_LEQUAL);
-            glDepthMask(GL_FALSE);
             for (const Run& run : runs_)
                 if (run.state.spots) drawRun(run, true);
             glDepthFunc(GL_LESS);
-            glDepthMask(GL_TRUE);
             glScissor(view.x, view.y, view.width, view.height);
         }
     }
