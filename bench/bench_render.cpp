@@ -232,8 +232,28 @@ BENCHMARK(BM_RenderMainScene)->UseManualTime()->Unit(benchmark::kMillisecond)->M
 // The same two scenes for a fixed number of frames, whatever the load, so an
 // instruction count (valgrind --tool=callgrind --benchmark_filter=iterations)
 // compares like with like between builds.
-BENCHMARK(BM_RenderMissionScene)->ArgName("parts")->Arg(kAll)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_RenderMissionScene)
+    ->ArgName("parts")
+    ->Arg(kAll)
+    ->Arg(kAll | kEffects)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(20);
 BENCHMARK(BM_RenderMainScene)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+// Each part of the mission scene alone, at two frame counts: the difference of
+// two counts is the cost of the extra frames, without the scene's setup.
+BENCHMARK(BM_RenderMissionScene)
+    ->ArgName("parts")
+    ->Arg(0)
+    ->Arg(kModels)
+    ->Arg(kHud)
+    ->Arg(kParticles)
+    ->Arg(kAll)
+    ->Arg(kAll | kEffects)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(60);
+BENCHMARK(BM_RenderMainScene)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(60);
 
 }  // namespace
 }  // namespace ms

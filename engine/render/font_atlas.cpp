@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <fstream>
 #include <iterator>
 #include <unordered_map>
@@ -41,6 +42,10 @@ struct FontAtlas::State {
     bool full = false;
     std::unordered_map<std::uint64_t, Glyph> glyphs;
     Glyph skipped;  // the last glyph that did not fit, handed out until the restart
+    // Kerning in font units by code point pair: every frame lays its text out
+    // again, and the font's tables cost a search per lookup.
+    std::unordered_map<std::uint64_t, int> kerns;
+    static constexpr std::size_t kMaxKerns = 1 << 16;
 
     static std::uint64_t Key(char32_t cp, int size) { return (static_cast<std::uint64_t>(cp) << 16) | static_cast<std::uint64_t>(size); }
 
@@ -182,9 +187,19 @@ int FontAtlas::FaceFor(char32_t codePoint) const {
 }
 
 float FontAtlas::Kerning(char32_t left, char32_t right, int pixelSize) const {
-    if (!ok() || FaceFor(left) != 0 || FaceFor(right) != 0) return 0;
-    const float scale = stbtt_ScaleForPixelHeight(&state_->info, static_cast<float>(pixelSize));
-    return stbtt_GetCodepointKernAdvance(&state_->info, static_cast<int>(left), static_cast<int>(right)) * scale;
+    if (!ok()) return 0;
+    State& s = *state_;
+    const std::uint64_t key = (static_cast<std::uint64_t>(left) << 32) | static_cast<std::uint64_t>(right);
+    auto found = s.kerns.find(key);
+    if (found == s.kerns.end()) {
+        if (s.kerns.size() >= State::kMaxKerns) s.kerns.clear();
+        const int units = FaceFor(left) != 0 || FaceFor(right) != 0
+                              ? 0
+                              : stbtt_GetCodepointKernAdvance(&s.info, static_cast<int>(left), static_cast<int>(right));
+        found = s.kerns.emplace(key, units).first;
+    }
+    if (found->second == 0) return 0;
+    return static_cast<float>(found->second) * stbtt_ScaleForPixelHeight(&s.info, static_cast<float>(pixelSize));
 }
 
 unsigned FontAtlas::texture() const { return state_->texture.id(); }
