@@ -130,15 +130,18 @@ struct KillRun {
 
 // Starts `play(file, reportFd)` in a child `kills` times and kills it after a
 // random 0 .. `latestKillUs` microseconds each time, checking the store after
-// every kill. Failures are the test's.
+// every kill. `before` is what earlier kills on the same file saw saved.
+// Failures are the test's.
 inline KillRun KillRepeatedly(const std::filesystem::path& file, int kills, int latestKillUs,
-                              const std::function<void(const std::filesystem::path&, int)>& play) {
+                              const std::function<void(const std::filesystem::path&, int)>& play,
+                              const Reported& before = {}) {
     const unsigned seed = std::random_device()();
     SCOPED_TRACE("seed " + std::to_string(seed));
     std::mt19937 random(seed);
     std::uniform_int_distribution<int> killAfterUs(0, latestKillUs);
 
     KillRun run;
+    run.reported = before;
     Reported& reported = run.reported;
     for (int kill = 0; kill < kills; ++kill) {
         const int afterUs = killAfterUs(random);

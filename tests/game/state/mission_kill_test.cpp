@@ -96,8 +96,9 @@ TEST(MissionKill, EverySaveOfAMissionSurvivesTwoHundredKills) {
     ASSERT_GT(latestKillUs, 0);
     const test::KillRun early =
         test::KillRepeatedly(folder.path() / kStoreFileName, kEarlyKills, firstSaveUs, &PlayRealMissions);
+    // The later kills go on from what the early ones saw saved on the same file.
     const test::KillRun run = test::KillRepeatedly(folder.path() / kStoreFileName, kKills - kEarlyKills,
-                                                   latestKillUs, &PlayRealMissions);
+                                                   latestKillUs, &PlayRealMissions, early.reported);
     // Kills inside a save are rare here (a save is short beside a mission);
     // the store's own kill test makes them often.
     EXPECT_GT(early.killsBeforeAnySave, 0);
