@@ -5,8 +5,9 @@
 namespace ms {
 
 namespace {
-// Keeps a long run from growing without bound; old lines are dropped first.
-constexpr std::size_t kMaxKeptLines = 200000;
+// Keeps a long run from growing: old lines are dropped first. Some behaviours
+// write a line every frame, so the bound is what a few minutes of that take.
+constexpr std::size_t kMaxKeptLines = 20000;
 }
 
 void Log::Write(LogLevel level, std::string_view text) {
