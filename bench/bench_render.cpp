@@ -3,7 +3,9 @@
 // the cutscene), and a mission-sized scene of 300 mixed models around
 // the camera with sky, fog, particles and a heads-up display, alone and with
 // a mirror and two light cones (parts 15 beside 7). Each frame is
-// timed to the end of its drawing; the median is reported as median_ms, with
+// timed to the end of its drawing, or, in the pipelined runs (parts 23, and
+// pipelined:1), as the game's offscreen loop ends frames, the next one built
+// while the last is still drawn; the median is reported as median_ms, with
 // the models drawn (instances), those skipped behind buildings (hidden) and
 // the triangles they took at their level of detail; cpu_ms is the mean CPU
 // time of a frame over all the process's threads, the software renderer's included.
@@ -113,7 +115,11 @@ double ProcessCpuSeconds() {
     return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
-void TimeFrames(benchmark::State& state, Bench& b) {
+// Whole frames, each finished before the next starts (latency); or, with
+// `pipelined`, as the game's own offscreen loop ends them: one frame may still
+// be drawing while the next is built, and a frame's time is the interval
+// between the ends of two frames in a row.
+void TimeFrames(benchmark::State& state, Bench& b, bool pipelined = false) {
     b.game->Frame(kStep, true);  // uploads the models, fills the glyph atlas
     b.context->Finish();
     std::vector<double> ms;
@@ -121,7 +127,10 @@ void TimeFrames(benchmark::State& state, Bench& b) {
     for (auto _ : state) {
         auto start = std::chrono::steady_clock::now();
         b.game->Frame(kStep, true);
-        b.context->Finish();
+        if (pipelined)
+            b.context->EndFrame();
+        else
+            b.context->Finish();
         const double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         state.SetIterationTime(elapsed);
         ms.push_back(elapsed * 1000);
@@ -149,7 +158,8 @@ void BM_Render2000Models(benchmark::State& state) {
 BENCHMARK(BM_Render2000Models)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 // Parts of the mission scene, as a mask in the benchmark's argument.
-enum Parts { kModels = 1, kHud = 2, kParticles = 4, kAll = 7, kEffects = 8 };
+// kPipelined times the frames as the game's loop ends them (see TimeFrames).
+enum Parts { kModels = 1, kHud = 2, kParticles = 4, kAll = 7, kEffects = 8, kPipelined = 16 };
 
 // A mirror ahead of the camera and two light cones shining down on the ground.
 void Effects(Game& game) {
@@ -198,12 +208,13 @@ void BM_RenderMissionScene(benchmark::State& state) {
     }
     if (parts & kHud) Hud(*b.game, 3);
     if (parts & kEffects) Effects(*b.game);
-    TimeFrames(state, b);
+    TimeFrames(state, b, (parts & kPipelined) != 0);
 }
 BENCHMARK(BM_RenderMissionScene)
     ->ArgName("parts")
     ->Arg(kAll)
     ->Arg(kAll | kEffects)
+    ->Arg(kAll | kPipelined)
     ->Arg(kModels)
     ->Arg(kHud)
     ->Arg(kParticles)
@@ -213,7 +224,8 @@ BENCHMARK(BM_RenderMissionScene)
     ->MinTime(2.0);
 
 // The game's mission scene as the player sees it: level 1 after the cutscene,
-// every behaviour running, each frame drawn and finished.
+// every behaviour running, each frame drawn and finished; with the argument
+// 1, ended as the game's offscreen loop ends them.
 void BM_RenderMainScene(benchmark::State& state) {
     Bench b = Start(state);
     if (!b.game) return;
@@ -224,10 +236,16 @@ void BM_RenderMainScene(benchmark::State& state) {
         state.SkipWithError("the mission did not reach play");
         return;
     }
-    TimeFrames(state, b);
+    TimeFrames(state, b, state.range(0) == 1);
     state.counters["objects"] = static_cast<double>(b.game->objectCount());
 }
-BENCHMARK(BM_RenderMainScene)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_RenderMainScene)
+    ->ArgName("pipelined")
+    ->Arg(0)
+    ->Arg(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(2.0);
 
 // The same two scenes for a fixed number of frames, whatever the load, so an
 // instruction count (valgrind --tool=callgrind --benchmark_filter=iterations)
@@ -239,7 +257,7 @@ BENCHMARK(BM_RenderMissionScene)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(20);
-BENCHMARK(BM_RenderMainScene)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_RenderMainScene)->ArgName("pipelined")->Arg(0)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 // Each part of the mission scene alone, at two frame counts: the difference of
 // two counts is the cost of the extra frames, without the scene's setup.
 BENCHMARK(BM_RenderMissionScene)
@@ -253,7 +271,7 @@ BENCHMARK(BM_RenderMissionScene)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(60);
-BENCHMARK(BM_RenderMainScene)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(60);
+BENCHMARK(BM_RenderMainScene)->ArgName("pipelined")->Arg(0)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(60);
 
 }  // namespace
 }  // namespace ms

@@ -15,13 +15,15 @@ namespace ms {
 
 namespace {
 
+// Every quad has one colour, so it goes flat: software rendering would
+// otherwise interpolate its four channels at every pixel.
 constexpr const char* kVertexShader = R"(#version 300 es
 layout(location = 0) in vec4 aPositionUv;
 layout(location = 1) in vec4 aColor;
 layout(location = 2) in vec3 aShape;
 uniform vec2 uScreen;
 out vec2 vUv;
-out vec4 vColor;
+flat out vec4 vColor;
 flat out vec3 vShape;
 void main() {
     vUv = aPositionUv.zw;
@@ -40,7 +42,7 @@ constexpr const char* kFragmentShaders[5] = {
 precision mediump float;
 uniform sampler2D uTexture;
 in vec2 vUv;
-in vec4 vColor;
+flat in vec4 vColor;
 out vec4 fragColor;
 void main() { fragColor = vColor * texture(uTexture, vUv); }
 )",
@@ -49,14 +51,14 @@ void main() { fragColor = vColor * texture(uTexture, vUv); }
 precision mediump float;
 uniform sampler2D uTexture;
 in vec2 vUv;
-in vec4 vColor;
+flat in vec4 vColor;
 out vec4 fragColor;
 void main() { fragColor = vec4(vColor.rgb, vColor.a * texture(uTexture, vUv).r); }
 )",
     // flat
     R"(#version 300 es
 precision mediump float;
-in vec4 vColor;
+flat in vec4 vColor;
 out vec4 fragColor;
 void main() { fragColor = vColor; }
 )",
@@ -67,7 +69,7 @@ void main() { fragColor = vColor; }
     R"(#version 300 es
 precision highp float;
 in vec2 vUv;
-in vec4 vColor;
+flat in vec4 vColor;
 flat in vec3 vShape;
 out vec4 fragColor;
 void main() {
@@ -83,7 +85,7 @@ void main() {
     R"(#version 300 es
 precision highp float;
 in vec2 vUv;
-in vec4 vColor;
+flat in vec4 vColor;
 flat in vec3 vShape;
 out vec4 fragColor;
 void main() {
