@@ -104,6 +104,9 @@ public:
     GameObject* Find(std::string_view nameOrPath) const;
     GameObject* FindWithTag(std::string_view tag) const;
     std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag) const;
+    // Grows each time an active object changes its tag, so a cache of
+    // anything that depends on tags knows when to look again.
+    std::uint64_t tagChanges() const { return index_.retags(); }
     // Any object of the scene, active or not, by path ("/A/B") or by name.
     GameObject* FindAny(std::string_view nameOrPath) const;
     template <class T>

@@ -63,6 +63,7 @@ void ObjectIndex::Renamed(GameObject& object) {
 }
 
 void ObjectIndex::Retagged(GameObject& object) {
+    ++retags_;
     Erase(TagList(object), object);
     object.tagList_ = nullptr;
     Insert(TagList(object), object);

@@ -8,6 +8,7 @@
 // An object remembers its two lists, so listing it again, unlisting it and
 // listing copies of it hash nothing; lists live as long as the index.
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -24,6 +25,8 @@ public:
     // Moves a listed object to the list of its new name or tag.
     void Renamed(GameObject& object);
     void Retagged(GameObject& object);
+    // How many times a listed object has changed its tag.
+    std::uint64_t retags() const { return retags_; }
     // Finds the lists of an object about to be copied, so its copies have them.
     void Prepare(const GameObject& object);
 
@@ -50,6 +53,7 @@ private:
 
     Lists byTag_;
     Lists byName_;
+    std::uint64_t retags_ = 0;
 };
 
 }  // namespace ms

@@ -17,6 +17,7 @@
 // left them (pose, size, trigger flag); to query something moved or changed
 // since, call SyncTransforms first. A ray that starts inside a collider does
 // not hit it.
+#include <cstdint>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -59,6 +60,11 @@ public:
     std::optional<RaycastHit> Raycast(Vec3 origin, Vec3 direction,
                                       float maxDistance = std::numeric_limits<float>::infinity(),
                                       bool hitTriggers = false);
+    // A fingerprint of what a ray inside the box from `lo` to `hi` can meet,
+    // triggers aside: which colliders are there, their shapes and their poses.
+    // While it stays the same, rays inside the box give the same hits, so a
+    // caster can keep its last results.
+    std::uint64_t RayFingerprint(Vec3 lo, Vec3 hi);
     // Colliders overlapping the sphere, in the order they went live.
     std::vector<Collider*> OverlapSphere(Vec3 center, float radius, bool hitTriggers = false);
 

@@ -2,11 +2,14 @@
 // sphere.
 #include <BulletCollision/CollisionDispatch/btCollisionObjectWrapper.h>
 #include <BulletCollision/CollisionShapes/btBoxShape.h>
+#include <BulletCollision/CollisionShapes/btCapsuleShape.h>
 #include <BulletCollision/CollisionShapes/btCompoundShape.h>
 #include <BulletCollision/CollisionShapes/btSphereShape.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -187,6 +190,52 @@ struct ClosedFormRay : btBroadphaseRayCallback {
     }
 };
 
+std::uint64_t Mix(std::uint64_t h, std::uint64_t v) {
+    std::uint64_t z = h ^ (v + 0x9e3779b97f4a7c15ull);
+    z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ull;
+    z = (z ^ (z >> 27)) * 0x94d049bb133111ebull;
+    return z ^ (z >> 31);
+}
+
+std::uint64_t Mix(std::uint64_t h, float v) { return Mix(h, std::uint64_t{std::bit_cast<std::uint32_t>(v)}); }
+
+std::uint64_t Mix(std::uint64_t h, const btVector3& v) { return Mix(Mix(Mix(h, v.x()), v.y()), v.z()); }
+
+std::uint64_t Mix(std::uint64_t h, const btTransform& t) {
+    const btMatrix3x3& m = t.getBasis();
+    return Mix(Mix(Mix(Mix(h, m[0]), m[1]), m[2]), t.getOrigin());
+}
+
+// Everything about a shape a ray can tell apart: its kind, its sizes, its
+// children and where they sit, and the collider each leaf stands for.
+std::uint64_t Mix(std::uint64_t h, const btCollisionShape& shape) {
+    h = Mix(h, std::uint64_t(shape.getShapeType()));
+    if (const ColliderState* s = ColliderOf(&shape)) h = Mix(h, s->serial);
+    if (shape.isCompound()) {
+        const auto& compound = static_cast<const btCompoundShape&>(shape);
+        h = Mix(h, std::uint64_t(compound.getNumChildShapes()));
+        for (int i = 0; i < compound.getNumChildShapes(); ++i)
+            h = Mix(Mix(h, compound.getChildTransform(i)), *compound.getChildShape(i));
+    } else if (shape.isConvex()) {
+        const auto& convex = static_cast<const btConvexInternalShape&>(shape);
+        h = Mix(Mix(h, convex.getImplicitShapeDimensions()), convex.getMargin());
+    }
+    return h;
+}
+
+struct FingerprintWalk : btBroadphaseAabbCallback {
+    std::uint64_t sum = 0;
+    std::uint64_t count = 0;
+    bool process(const btBroadphaseProxy* proxy) override {
+        if (!Queryable(proxy, false)) return true;
+        const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        // Summed, so the order the tree gives them in does not count.
+        sum += Mix(Mix(0, object->getWorldTransform()), *object->getCollisionShape());
+        ++count;
+        return true;
+    }
+};
+
 }  // namespace
 }  // namespace physics
 
@@ -231,6 +280,22 @@ std::optional<RaycastHit> PhysicsWorld::Raycast(Vec3 origin, Vec3 direction, flo
     hit.point = origin + dir * hit.distance;
     hit.normal = physics::FromBt(ray.normal).Normalized();
     return hit;
+}
+
+std::uint64_t PhysicsWorld::RayFingerprint(Vec3 lo, Vec3 hi) {
+    Impl& w = *impl_;
+    w.Flush();
+    physics::FingerprintWalk walk;
+    w.broadphase.aabbTest(physics::ToBt(lo), physics::ToBt(hi), walk);
+    std::uint64_t h = physics::Mix(walk.sum, walk.count);
+    // A ray is cut short at the world's reach (Raycast), which is sure to lie
+    // past the box only while the box is inside the world's bounds.
+    btVector3 worldLo, worldHi;
+    w.broadphase.getBroadphaseAabb(worldLo, worldHi);
+    const bool inside = worldLo.x() <= lo.x && worldLo.y() <= lo.y && worldLo.z() <= lo.z && hi.x <= worldHi.x() &&
+                        hi.y <= worldHi.y() && hi.z <= worldHi.z();
+    if (!inside) h = physics::Mix(physics::Mix(h, worldLo), worldHi);
+    return h;
 }
 
 std::vector<Collider*> PhysicsWorld::OverlapSphere(Vec3 center, float radius, bool hitTriggers) {

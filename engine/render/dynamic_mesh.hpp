@@ -29,6 +29,8 @@ public:
     void Clear();
     const std::vector<Vec3>& vertices() const { return vertices_; }
     const std::vector<std::uint32_t>& triangles() const { return triangles_; }
+    // Grows with every change, so the renderer uploads a changed mesh only.
+    std::uint32_t version() const { return version_; }
 
     void OnEnable() final;
     void OnDisable() final;

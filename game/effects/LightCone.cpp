@@ -27,7 +27,12 @@ void LightCone::Start() {
 
 void LightCone::Update() {
     if (!mat) return;
-    BuildVertices();
+    // The mesh still showing these vertices (nothing wrote either since) is part of the answer.
+    const CastInputs in = Inputs();
+    if (in != cast_ || collidesWith != castTags_ || mat->vertices() != verts)
+        BuildVertices(in);
+    else
+        ApplyMeshLook();
     if (tris.size() != static_cast<std::size_t>(std::max(wedges, 0)) * 3) BuildTriangles();
     // Cheap when nothing changed: the spot's angle and range are worked out only when the cone's shape moved.
     ApplyLightSettings();
@@ -59,13 +64,40 @@ float LightCone::Cast(Vec3 origin, Vec3 direction, float length) const {
     return -1;
 }
 
-void LightCone::BuildVertices() {
+LightCone::CastInputs LightCone::Inputs() const {
+    CastInputs in;
+    const Transform& self = transform();
+    in.origin = self.position();
+    in.rotation = self.rotation();
+    in.wedges = wedges;
+    in.dist = dist;
+    in.width = width;
+    in.height = height;
+    // Every ray lies in the cone's box, which is turned with it.
+    const Vec3 half{std::fabs(width), std::fabs(height), std::fabs(dist) * 0.5f};
+    const Vec3 centre = in.origin + in.rotation * Vec3{0, 0, dist * 0.5f};
+    const Vec3 x = in.rotation * Vec3{half.x, 0, 0};
+    const Vec3 y = in.rotation * Vec3{0, half.y, 0};
+    const Vec3 z = in.rotation * Vec3{0, 0, half.z};
+    const float margin = 0.01f + 1e-3f * (half.x + half.y + half.z);
+    const Vec3 reach{std::fabs(x.x) + std::fabs(y.x) + std::fabs(z.x) + margin,
+                     std::fabs(x.y) + std::fabs(y.y) + std::fabs(z.y) + margin,
+                     std::fabs(x.z) + std::fabs(y.z) + std::fabs(z.z) + margin};
+    in.world = game().physics().RayFingerprint(centre - reach, centre + reach);
+    in.tagChanges = collidesWith.empty() ? 0 : game().tagChanges();
+    return in;
+}
+
+void LightCone::BuildVertices() { BuildVertices(Inputs()); }
+
+void LightCone::BuildVertices(const CastInputs& in) {
+    cast_ = in;
+    castTags_ = collidesWith;
     const int n = std::max(wedges, 0);
     verts.assign(static_cast<std::size_t>(n) + 1, Vec3::Zero());
     hits.assign(static_cast<std::size_t>(n), -1);
-    const Transform& self = transform();
-    const Vec3 origin = self.position();
-    const Quat rotation = self.rotation();
+    const Vec3 origin = in.origin;
+    const Quat rotation = in.rotation;
     for (int i = 0; i < n; ++i) {
         const float angle = 2 * kPi * static_cast<float>(i) / static_cast<float>(n);
         const Vec3 rim{std::cos(angle) * width, std::sin(angle) * height, dist};
@@ -82,6 +114,10 @@ void LightCone::BuildVertices() {
     }
     if (!mat) return;
     mat->SetVertices(verts);
+    ApplyMeshLook();
+}
+
+void LightCone::ApplyMeshLook() {
     if (mat->color != Vec3{_color.r, _color.g, _color.b} || mat->alpha != _color.a) {
         mat->color = {_color.r, _color.g, _color.b};
         mat->alpha = _color.a;

@@ -7,6 +7,10 @@
 // object's DynamicMesh. The object's Light becomes a spotlight of the same
 // colour lighting what the cone reaches: its angle and range follow the cone
 // (as percentages of it), and it is on while spotlightEnabled.
+//
+// The casts are made again only when their answer can differ: the cone moved
+// or changed, or something a ray inside its bounds can meet did.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -54,9 +58,26 @@ public:
     void ApplyLightSettings();
 
 private:
+    // What the last casts were made from.
+    struct CastInputs {
+        Vec3 origin;
+        Quat rotation;
+        int wedges = -1;
+        float dist = 0, width = 0, height = 0;
+        std::uint64_t world = 0;
+        std::uint64_t tagChanges = 0;
+        bool operator==(const CastInputs&) const = default;
+    };
+    CastInputs Inputs() const;
+    void BuildVertices(const CastInputs& in);
     void BuildTriangles();
+    // The mesh's colour and fade from the cone's.
+    void ApplyMeshLook();
     // The nearest hit along the ray on a collider that counts, or a negative distance.
     float Cast(Vec3 origin, Vec3 direction, float length) const;
+
+    CastInputs cast_;
+    std::vector<std::string> castTags_;
 };
 
 }  // namespace ms

@@ -126,5 +126,49 @@ TEST_F(PhysicsQueries, OverlapSphere) {
     EXPECT_TRUE(game.physics().OverlapSphere({0, 0, -3}, 1).empty());
 }
 
+// The fingerprint of the box around the crate changes with whatever a ray in
+// the box can meet, and only with that.
+TEST(PhysicsRayFingerprint, ChangesWithWhatARayInTheBoxCanMeet) {
+    struct Case {
+        const char* what;
+        void (*change)(Game&, BoxCollider& crate, GameObject& wall);
+        bool differs;
+    } cases[] = {
+        {"nothing", [](Game&, BoxCollider&, GameObject&) {}, false},
+        {"the crate moves", [](Game&, BoxCollider& c, GameObject&) { c.transform().localPosition.z += 0.1f; }, true},
+        {"the crate turns",
+         [](Game&, BoxCollider& c, GameObject&) { c.transform().localRotation = Quat::AngleAxis(30, Vec3::Up()); },
+         true},
+        {"the crate grows", [](Game&, BoxCollider& c, GameObject&) { c.size.x = 1.5f; }, true},
+        {"the crate becomes a trigger", [](Game&, BoxCollider& c, GameObject&) { c.isTrigger = true; }, true},
+        {"the crate is switched off", [](Game&, BoxCollider& c, GameObject&) { c.SetEnabled(false); }, true},
+        {"the crate's object goes inactive",
+         [](Game&, BoxCollider& c, GameObject&) { c.gameObject().SetActive(false); }, true},
+        {"a box comes into the box",
+         [](Game& g, BoxCollider&, GameObject&) { AddBox(Place(g, "Pebble", {0.5f, 0.5f, 3.2f}), {0.1f, 0.1f, 0.1f}); },
+         true},
+        {"a trigger comes into the box",
+         [](Game& g, BoxCollider&, GameObject&) { AddBox(Place(g, "Zone 2", {0.5f, 0.5f, 3.2f}), Vec3::One(), true); },
+         false},
+        {"the wall moves, outside the box",
+         [](Game&, BoxCollider&, GameObject& w) { w.transform().localPosition.x += 1; }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Game game;
+        game.log().SetEcho(false);
+        BoxCollider& crate = AddBox(Place(game, "Crate", {0, 0, 4}));
+        GameObject& wall = Place(game, "Wall", {0, 0, 8});
+        AddBox(wall, {20, 20, 1});
+        AddBox(Place(game, "Floor", {0, -5, 0}), {20, 1, 40});
+        Steps(game);
+        const Vec3 lo{-1, -1, 2.5f}, hi{1, 1, 5.5f};
+        const std::uint64_t before = game.physics().RayFingerprint(lo, hi);
+        c.change(game, crate, wall);
+        Steps(game);
+        EXPECT_EQ(game.physics().RayFingerprint(lo, hi) != before, c.differs);
+    }
+}
+
 }  // namespace
 }  // namespace ms::physics_test

@@ -81,6 +81,43 @@ TEST_F(LightConeTest, AWallFiveAwayOnOneWedgePullsThatVertexInAlone) {
     EXPECT_NEAR(cone.hits[3], 5, 0.02f);
 }
 
+// The rays are cast again only when their answer can differ: until then the
+// mesh is left as it is and not uploaded again.
+TEST_F(LightConeTest, ItCastsAgainWhenWhatItCanMeetChanges) {
+    LightCone& cone = AddCone(4);
+    GameObject& slab = AddSlab({2, 0, 20}, 5, "Wall");
+    cone.collidesWith = {"Wall"};
+    game_.Frame(kStep);
+    ASSERT_NEAR(cone.hits[0], 5, 0.02f);
+    const std::uint32_t version = cone.mat->version();
+    game_.Frame(kStep);
+    game_.Frame(kStep);
+    EXPECT_EQ(cone.mat->version(), version);
+
+    slab.transform().localPosition *= 8.0f / 5;
+    game_.Frame(kStep);
+    EXPECT_NEAR(cone.hits[0], 8, 0.1f);
+
+    slab.SetTag("Glass");
+    game_.Frame(kStep);
+    EXPECT_EQ(cone.hits[0], -1);
+
+    slab.SetTag("Wall");
+    game_.Frame(kStep);
+    EXPECT_NEAR(cone.hits[0], 8, 0.1f);
+    slab.SetActive(false);
+    game_.Frame(kStep);
+    EXPECT_EQ(cone.hits[0], -1);
+
+    // Vertices written from outside are cast over again, as every frame before.
+    slab.SetActive(true);
+    game_.Frame(kStep);
+    cone.verts[1] = Vec3::Zero();
+    game_.Frame(kStep);
+    EXPECT_NEAR(cone.verts[1].Length(), 8, 0.1f);
+    EXPECT_EQ(cone.mat->vertices(), cone.verts);
+}
+
 TEST_F(LightConeTest, ItsSpotlightFollowsTheConesShapeColourAndSwitch) {
     LightCone& cone = AddCone(8);
     game_.Frame(kStep);
