@@ -160,6 +160,21 @@ struct PhysicsWorld::Impl {
     std::vector<Pair> inside;    // had their Enter and have not left
     std::vector<Event> delivering;
     physics::OverlapCollector collector;
+    // Each step's exact tests, by pair of Bullet objects; a pair whose two
+    // objects kept their poses keeps its answer for the next step. A shape
+    // changes only while its object is out of the world, so every removal
+    // forgets them all.
+    struct TestedPair {
+        const btCollisionObject* a;
+        const btCollisionObject* b;
+        btTransform poseA, poseB;
+        std::uint32_t first, count;  // in testedFound
+        bool operator<(const TestedPair& o) const { return std::tie(a, b) < std::tie(o.a, o.b); }
+    };
+    std::vector<TestedPair> tested, testing;
+    std::vector<std::pair<ColliderState*, ColliderState*>> testedFound, testingFound;
+    std::uint64_t removals = 0;  // objects taken out of the Bullet world
+    std::uint64_t testedAtRemovals = 0;
 
     // --- membership (world_membership.cpp) ---
     void GoLive(ColliderState& s);

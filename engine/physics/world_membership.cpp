@@ -128,6 +128,7 @@ void PhysicsWorld::Impl::Unhome(ColliderState& s) {
     if (s.inWorld) {
         WakeAround(*s.own);
         world.removeCollisionObject(s.own.get());
+        ++removals;
     }
     s.inWorld = false;
 }
@@ -171,6 +172,7 @@ void PhysicsWorld::Impl::TakeOut(BodyState& b) {
     if (b.inWorld) {
         WakeAround(*b.body);
         world.removeRigidBody(b.body.get());
+        ++removals;
     }
     b.inWorld = false;
     b.body->setCollisionShape(&b.empty);

@@ -23,6 +23,14 @@ bool CountsAsTriggerPair(const ColliderState& a, const ColliderState& b) {
            !(a.staticObject && b.staticObject) && !(a.body && a.body == b.body);
 }
 
+bool SamePose(const btTransform& a, const btTransform& b) {
+    for (int row = 0; row < 3; ++row)
+        for (int column = 0; column < 3; ++column)
+            if (a.getBasis()[row][column] != b.getBasis()[row][column]) return false;
+    return a.getOrigin().x() == b.getOrigin().x() && a.getOrigin().y() == b.getOrigin().y() &&
+           a.getOrigin().z() == b.getOrigin().z();
+}
+
 }  // namespace
 
 btScalar OverlapCollector::addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int,
@@ -39,7 +47,18 @@ btScalar OverlapCollector::addSingleResult(btManifoldPoint& cp, const btCollisio
 
 void PhysicsWorld::Impl::FindTriggerOverlaps() {
     overlaps.clear();
-    if (liveTriggers == 0) return;
+    testing.clear();
+    testingFound.clear();
+    if (removals != testedAtRemovals) {
+        tested.clear();
+        testedFound.clear();
+        testedAtRemovals = removals;
+    }
+    if (liveTriggers == 0) {
+        tested.clear();
+        testedFound.clear();
+        return;
+    }
     btBroadphasePairArray& pairs = broadphase.getOverlappingPairCache()->getOverlappingPairArray();
     for (int i = 0; i < pairs.size(); ++i) {
         auto* a = static_cast<btCollisionObject*>(pairs[i].m_pProxy0->m_clientObject);
@@ -47,14 +66,30 @@ void PhysicsWorld::Impl::FindTriggerOverlaps() {
         const Entry* ea = physics::EntryOf(a);
         const Entry* eb = physics::EntryOf(b);
         if (!ea || !eb || !(physics::IsTrigger(*ea) || physics::IsTrigger(*eb))) continue;
-        collector.found.clear();
-        world.contactPairTest(a, b, collector);
-        for (auto [sa, sb] : collector.found) {
+        TestedPair now{a, b, a->getWorldTransform(), b->getWorldTransform(),
+                       static_cast<std::uint32_t>(testingFound.size()), 0};
+        auto last = std::lower_bound(tested.begin(), tested.end(), now);
+        if (last != tested.end() && last->a == a && last->b == b && physics::SamePose(last->poseA, now.poseA) &&
+            physics::SamePose(last->poseB, now.poseB)) {
+            testingFound.insert(testingFound.end(), testedFound.begin() + last->first,
+                                testedFound.begin() + last->first + last->count);
+        } else {
+            collector.found.clear();
+            world.contactPairTest(a, b, collector);
+            testingFound.insert(testingFound.end(), collector.found.begin(), collector.found.end());
+        }
+        now.count = static_cast<std::uint32_t>(testingFound.size()) - now.first;
+        testing.push_back(now);
+        for (std::size_t k = now.first; k < testingFound.size(); ++k) {
+            auto [sa, sb] = testingFound[k];
             if (!physics::CountsAsTriggerPair(*sa, *sb)) continue;
             if (sb->serial < sa->serial) std::swap(sa, sb);
             overlaps.push_back({sa, sb});
         }
     }
+    std::sort(testing.begin(), testing.end());
+    tested.swap(testing);
+    testedFound.swap(testingFound);
     std::sort(overlaps.begin(), overlaps.end());
     overlaps.erase(std::unique(overlaps.begin(), overlaps.end()), overlaps.end());
 }

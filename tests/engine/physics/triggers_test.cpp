@@ -50,6 +50,54 @@ TEST(PhysicsTriggers, BothObjectsHearEnterStayExitOncePerStep) {
     EXPECT_EQ(Count(j, "First.Enter(Zone)"), 1);
 }
 
+// Pairs that keep still keep their answer from step to step; whatever changes
+// what overlaps without moving an object is still seen at once. The bounding
+// boxes overlap throughout, so only the exact test can tell.
+TEST(PhysicsTriggers, AStillPairNoticesShapesPartsAndFallingBodies) {
+    Game game;
+    Journal j;
+    auto& zone = Place(game, "Zone", {0, 0, 0});
+    auto& ball = zone.AddComponent<SphereCollider>();
+    ball.radius = 1;
+    ball.isTrigger = true;
+    zone.AddComponent<TriggerLog>(&j);
+    // The wheel's nearest corner is 0.57 from the zone's centre.
+    auto& cart = Place(game, "Cart", {0.9f, 0.9f, 0});
+    cart.AddComponent<Rigidbody>().isKinematic = true;
+    auto& wheel = Place(game, "Wheel", {0.9f, 0.9f, 0});
+    wheel.transform().SetParent(&cart.transform());
+    AddBox(wheel);
+    Steps(game, 3);
+    EXPECT_EQ(j, (Journal{"Zone.Enter(Wheel)", "Zone.Stay(Wheel)", "Zone.Stay(Wheel)"}));
+
+    j.clear();
+    ball.radius = 0.5f;
+    Steps(game);
+    EXPECT_EQ(j, (Journal{"Zone.Exit(Wheel)"}));
+    j.clear();
+    ball.radius = 1;
+    Steps(game, 2);
+    EXPECT_EQ(j, (Journal{"Zone.Enter(Wheel)", "Zone.Stay(Wheel)"}));
+
+    // The wheel moves within its cart's shape, its corner now 1.13 away; the cart itself stays.
+    j.clear();
+    wheel.transform().localPosition = {0.4f, 0.4f, 0};
+    Steps(game);
+    EXPECT_EQ(j, (Journal{"Zone.Exit(Wheel)"}));
+
+    // A body moves by the step alone.
+    j.clear();
+    auto& stone = Place(game, "Stone", {0, 3, 0});
+    AddBox(stone, {0.5f, 0.5f, 0.5f});
+    stone.AddComponent<Rigidbody>();
+    int entered = 0;
+    for (int step = 0; step < 120 && !entered; ++step) {
+        Steps(game);
+        entered = Count(j, "Zone.Enter(Stone)");
+    }
+    EXPECT_EQ(entered, 1);
+}
+
 TEST(PhysicsTriggers, NothingEntersOrLeavesWhilePaused) {
     Game game;
     Journal j;
