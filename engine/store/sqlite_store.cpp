@@ -14,6 +14,7 @@
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <map>
 #include <mutex>
 #include <optional>
 #include <system_error>
@@ -166,9 +167,10 @@ struct SqliteStore::Connection {
     const char* LastError() const { return db ? sqlite3_errmsg(db) : "no database"; }
 
     // Steps the read statement for `key`; `take` sees the row if there is one.
+    // False when the store could not be read.
     template <class Take>
-    void Read(std::string_view key, Take take) {
-        if (!read) return;
+    bool Read(std::string_view key, Take take) {
+        if (!read) return false;
         ResetOnExit reset{read};
         int rc = BindText(read, 1, key);
         if (rc == SQLITE_OK) rc = sqlite3_step(read);
@@ -176,13 +178,50 @@ struct SqliteStore::Connection {
             take(read);
         } else if (rc != SQLITE_DONE) {
             log->Error(fmt::format("Could not read '{}' from the progress store: {}", key, LastError()));
+            return false;
         }
+        return true;
+    }
+
+    // What reads found, by key, kept until the next write: the game reads some
+    // values every frame, and only this run writes to its store.
+    struct Found {
+        int type = SQLITE_NULL;  // no row reads as no value
+        sqlite3_int64 integer = 0;
+        std::string text;
+    };
+    static constexpr std::size_t kMaxFound = 4096;
+    std::map<std::string, Found, std::less<>> found;
+
+    // The value at `key`, read once until the next write; none when it could not be read.
+    const Found* Lookup(std::string_view key) {
+        if (auto it = found.find(key); it != found.end()) return &it->second;
+        Found value;
+        const bool ok = Read(key, [&](sqlite3_stmt* row) {
+            const int type = sqlite3_column_type(row, 0);
+            if (type == SQLITE_INTEGER) {
+                value.type = type;
+                value.integer = sqlite3_column_int64(row, 0);
+            } else if (type == SQLITE_TEXT) {
+                if (const unsigned char* text = sqlite3_column_text(row, 0)) {
+                    value.type = type;
+                    value.text.assign(reinterpret_cast<const char*>(text),
+                                      static_cast<std::size_t>(sqlite3_column_bytes(row, 0)));
+                }
+            } else {
+                value.type = type;
+            }
+        });
+        if (!ok) return nullptr;
+        if (found.size() >= kMaxFound) found.clear();
+        return &found.emplace(std::string(key), std::move(value)).first->second;
     }
 
     // One write is one transaction, committed before this returns. When the
     // file stops taking writes, the run goes on in memory (said once).
     template <class BindValue>
     void Write(std::string_view key, BindValue bindValue) {
+        found.clear();
         if (!write) {
             log->Error(fmt::format("Could not save '{}': the progress store is not open", key));
             return;
@@ -507,13 +546,10 @@ SqliteStore::~SqliteStore() = default;
 
 int SqliteStore::GetInt(std::string_view key, int defaultValue) {
     std::lock_guard lock(connection_->mutex);
-    int result = defaultValue;
-    connection_->Read(key, [&](sqlite3_stmt* row) {
-        if (sqlite3_column_type(row, 0) != SQLITE_INTEGER) return;
-        sqlite3_int64 value = sqlite3_column_int64(row, 0);
-        if (value >= INT_MIN && value <= INT_MAX) result = static_cast<int>(value);
-    });
-    return result;
+    const Connection::Found* value = connection_->Lookup(key);
+    if (!value || value->type != SQLITE_INTEGER || value->integer < INT_MIN || value->integer > INT_MAX)
+        return defaultValue;
+    return static_cast<int>(value->integer);
 }
 
 void SqliteStore::SetInt(std::string_view key, int value) {
@@ -523,13 +559,9 @@ void SqliteStore::SetInt(std::string_view key, int value) {
 
 std::string SqliteStore::GetString(std::string_view key, std::string_view defaultValue) {
     std::lock_guard lock(connection_->mutex);
-    std::string result(defaultValue);
-    connection_->Read(key, [&](sqlite3_stmt* row) {
-        if (sqlite3_column_type(row, 0) != SQLITE_TEXT) return;
-        if (const unsigned char* text = sqlite3_column_text(row, 0))
-            result.assign(reinterpret_cast<const char*>(text), static_cast<std::size_t>(sqlite3_column_bytes(row, 0)));
-    });
-    return result;
+    const Connection::Found* value = connection_->Lookup(key);
+    if (!value || value->type != SQLITE_TEXT) return std::string(defaultValue);
+    return value->text;
 }
 
 void SqliteStore::SetString(std::string_view key, std::string_view value) {
