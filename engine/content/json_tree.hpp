@@ -1,0 +1,57 @@
+#pragma once
+// A JSON text read in one pass into flat arrays, for the content loader:
+// objects keep their keys in file order, and texts without escapes point into
+// the source, which must outlive the tree. Anything the quick reader does not
+// take (a syntax error, a key given twice, a byte order mark) is read again by
+// nlohmann's parser, so messages and duplicate keys (the last value, at the
+// first key's place) are as that parser has them.
+#include <cstdint>
+#include <deque>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace ms::content_detail {
+
+class JsonTree {
+public:
+    enum class Kind : std::uint8_t { Null, Bool, Number, Text, List, Object };
+
+    struct Node {
+        Kind kind = Kind::Null;
+        bool boolean = false;
+        double number = 0;
+        std::string_view text;
+        std::uint32_t first = 0, count = 0;  // a list's or object's entries
+    };
+    struct Entry {
+        std::string_view key;  // empty in a list
+        Node value;
+    };
+
+    // Reads `text`; lists and objects nested deeper than `maxDepth` are refused.
+    // On failure `error` is the message, with no file name.
+    bool Parse(std::string_view text, int maxDepth, std::string& error);
+
+    const Node& root() const { return root_; }
+    std::span<const Entry> Entries(const Node& node) const {
+        return {entries_.data() + node.first, node.count};
+    }
+    // The first entry of an object with the key, or nullptr.
+    const Node* Find(const Node& object, std::string_view key) const;
+
+private:
+    class Reader;
+    friend class Reader;
+
+    void Clear();
+    bool ParseWithNlohmann(std::string_view text, int maxDepth, std::string& error);
+    std::string_view Keep(std::string text);
+
+    Node root_;
+    std::vector<Entry> entries_;
+    std::deque<std::string> owned_;  // unescaped texts; a deque keeps them in place
+};
+
+}  // namespace ms::content_detail
