@@ -87,7 +87,7 @@ private:
         switch (*p_) {
             case '{': return Object(out, depth + 1);
             case '[': return List(out, depth + 1);
-            case '"': out.kind = Kind::Text; return Text(out.text);
+            case '"': out.kind = Kind::Text; return Text(out);
             case 't': out.kind = Kind::Bool; out.boolean = true; return Word("true");
             case 'f': out.kind = Kind::Bool; out.boolean = false; return Word("false");
             case 'n': out.kind = Kind::Null; return Word("null");
@@ -126,7 +126,7 @@ private:
         while (true) {
             Node value;  // read aside: nested entries may move the scratch stack
             if (!Value(value, depth)) return false;
-            scratch_.push_back({{}, value});
+            scratch_.push_back({nullptr, 0, value});
             SkipSpace();
             if (p_ == end_) return false;
             if (*p_ == ',') {
@@ -154,7 +154,7 @@ private:
         }
         while (true) {
             if (p_ == end_ || *p_ != '"') return false;
-            std::string_view key;
+            Node key;
             if (!Text(key)) return false;
             SkipSpace();
             if (p_ == end_ || *p_ != ':') return false;
@@ -162,7 +162,7 @@ private:
             SkipSpace();
             Node value;
             if (!Value(value, depth)) return false;
-            scratch_.push_back({key, value});
+            scratch_.push_back({key.chars, key.count, value});
             SkipSpace();
             if (p_ == end_) return false;
             if (*p_ == ',') {
@@ -183,17 +183,26 @@ private:
         if (count <= 16) {
             for (std::size_t i = mark; i < scratch_.size(); ++i)
                 for (std::size_t j = mark; j < i; ++j)
-                    if (scratch_[i].key == scratch_[j].key) return true;
+                    if (scratch_[i].key() == scratch_[j].key()) return true;
             return false;
         }
         keys_.clear();
-        for (std::size_t i = mark; i < scratch_.size(); ++i) keys_.push_back(scratch_[i].key);
+        for (std::size_t i = mark; i < scratch_.size(); ++i) keys_.push_back(scratch_[i].key());
         std::sort(keys_.begin(), keys_.end());
         return std::adjacent_find(keys_.begin(), keys_.end()) != keys_.end();
     }
 
-    // At the opening quote.
-    bool Text(std::string_view& out) {
+    // At the opening quote; `out` gets the text's place and size.
+    bool Text(Node& out) {
+        std::string_view text;
+        if (!TextView(text)) return false;
+        if (text.size() > std::numeric_limits<std::uint32_t>::max()) return false;
+        out.chars = text.data();
+        out.count = static_cast<std::uint32_t>(text.size());
+        return true;
+    }
+
+    bool TextView(std::string_view& out) {
         const char* start = ++p_;
         while (true) {
             if (p_ == end_) return false;
@@ -347,6 +356,11 @@ private:
 
 bool JsonTree::Parse(std::string_view text, int maxDepth, std::string& error) {
     Clear();
+    // Every entry but a list's first follows a ':' or ','; sized once, the
+    // array is never copied while it grows.
+    std::size_t bound = 1;
+    for (char c : text) bound += c == ':' || c == ',' || c == '[';
+    entries_.reserve(bound);
     if (Reader(*this, text, maxDepth).Read()) return true;
     Clear();
     return ParseWithNlohmann(text, maxDepth, error);
@@ -354,7 +368,7 @@ bool JsonTree::Parse(std::string_view text, int maxDepth, std::string& error) {
 
 const JsonTree::Node* JsonTree::Find(const Node& object, std::string_view key) const {
     for (const Entry& entry : Entries(object))
-        if (entry.key == key) return &entry.value;
+        if (entry.key() == key) return &entry.value;
     return nullptr;
 }
 
@@ -385,15 +399,19 @@ public:
             node.number = j.get<double>();
         } else if (j.is_string()) {
             node.kind = Kind::Text;
-            node.text = owned_.emplace_back(j.get<std::string>());
+            const std::string& text = owned_.emplace_back(j.get<std::string>());
+            node.chars = text.data();
+            node.count = static_cast<std::uint32_t>(text.size());
         } else if (j.is_array() || j.is_object()) {
             node.kind = j.is_array() ? Kind::List : Kind::Object;
             std::vector<JsonTree::Entry> gathered;
             if (j.is_array()) {
-                for (const Json& e : j) gathered.push_back({{}, Adopt(e)});
+                for (const Json& e : j) gathered.push_back({nullptr, 0, Adopt(e)});
             } else {
-                for (const auto& [key, value] : j.items())
-                    gathered.push_back({owned_.emplace_back(key), Adopt(value)});
+                for (const auto& [key, value] : j.items()) {
+                    const std::string& kept = owned_.emplace_back(key);
+                    gathered.push_back({kept.data(), static_cast<std::uint32_t>(kept.size()), Adopt(value)});
+                }
             }
             node.first = static_cast<std::uint32_t>(entries_.size());
             node.count = static_cast<std::uint32_t>(gathered.size());

@@ -18,16 +18,23 @@ class JsonTree {
 public:
     enum class Kind : std::uint8_t { Null, Bool, Number, Text, List, Object };
 
+    // 16 bytes, 32 for an entry: a scene file holds tens of thousands.
     struct Node {
         Kind kind = Kind::Null;
         bool boolean = false;
-        double number = 0;
-        std::string_view text;
-        std::uint32_t first = 0, count = 0;  // a list's or object's entries
+        std::uint32_t count = 0;  // a text's bytes, a list's or object's entries
+        union {
+            double number = 0;
+            const char* chars;    // a text
+            std::uint32_t first;  // a list's or object's first entry
+        };
+        std::string_view text() const { return {chars, count}; }
     };
     struct Entry {
-        std::string_view key;  // empty in a list
+        const char* keyChars = nullptr;  // none in a list
+        std::uint32_t keySize = 0;
         Node value;
+        std::string_view key() const { return {keyChars, keySize}; }
     };
 
     // Reads `text`; lists and objects nested deeper than `maxDepth` are refused.

@@ -30,7 +30,7 @@ bool ToValue(const JsonTree& tree, const Node& j, Value& out, std::string& error
         case Kind::Null: out = Value(); return true;
         case Kind::Bool: out = Value(j.boolean); return true;
         case Kind::Number: out = Value(j.number); return true;
-        case Kind::Text: out = Value(std::string(j.text)); return true;
+        case Kind::Text: out = Value(std::string(j.text())); return true;
         case Kind::List: {
             Value::List list;
             list.reserve(j.count);
@@ -77,7 +77,7 @@ public:
         const Node* nameNode = tree_.Find(node, "name");
         if (!nameNode) return Fail(where, "missing \"name\"");
         if (nameNode->kind != Kind::Text) return Fail(where, "name: expected a text, got " + JsonTypeName(*nameNode));
-        std::string name(nameNode->text);
+        std::string name(nameNode->text());
         if (name.empty() || name.find('/') != std::string::npos)
             return Fail(where, "name: expected a text without '/', got " + Quoted(name));
 
@@ -96,12 +96,14 @@ public:
         const std::string path = plan_.objects[index].path;
 
         const Node* children = nullptr;
-        for (const auto& [key, value] : tree_.Entries(node)) {
+        for (const JsonTree::Entry& entry : tree_.Entries(node)) {
+            const std::string_view key = entry.key();
+            const Node& value = entry.value;
             PlannedObject& object = plan_.objects[index];
             if (key == "name") continue;
             if (key == "tag") {
                 if (value.kind != Kind::Text) return Fail(path, "tag: expected a text, got " + JsonTypeName(value));
-                object.tag = value.text;
+                object.tag = value.text();
                 object.tagSet = true;
             } else if (key == "active" || key == "static") {
                 if (value.kind != Kind::Bool)
@@ -109,9 +111,9 @@ public:
                 (key == "active" ? object.active : object.isStatic) = value.boolean;
                 (key == "active" ? object.activeSet : object.staticSet) = true;
             } else if (key == "prefab") {
-                if (value.kind != Kind::Text || value.text.empty())
+                if (value.kind != Kind::Text || value.count == 0)
                     return Fail(path, "prefab: expected a prefab name, got " + JsonTypeName(value));
-                object.prefab = value.text;
+                object.prefab = value.text();
             } else if (key == "position" || key == "rotation" || key == "scale") {
                 Vec3 v;
                 if (!ReadVec3(value, v)) return Fail(path, std::string(key) + ": " + detailError_);
@@ -140,12 +142,14 @@ private:
         if (!classNode) return Fail(path, where + ": missing \"class\"");
         if (classNode->kind != Kind::Text)
             return Fail(path, where + ": class: expected a text, got " + JsonTypeName(*classNode));
-        const std::string className(classNode->text);
+        const std::string className(classNode->text());
         PlannedComponent component;
         component.cls = Registry::Instance().FindClass(className);
         if (!component.cls) return Fail(path, where + ": unknown class " + Quoted(className));
 
-        for (const auto& [key, value] : tree_.Entries(node)) {
+        for (const JsonTree::Entry& entry : tree_.Entries(node)) {
+            const std::string_view key = entry.key();
+            const Node& value = entry.value;
             if (key == "class") continue;
             if (key == "enabled") {
                 if (value.kind != Kind::Bool)
@@ -165,7 +169,9 @@ private:
 
     bool ReadFields(const Node& fields, PlannedComponent& component, const std::string& path) {
         const std::string& className = component.cls->name;
-        for (const auto& [name, value] : tree_.Entries(fields)) {
+        for (const JsonTree::Entry& entry : tree_.Entries(fields)) {
+            const std::string_view name = entry.key();
+            const Node& value = entry.value;
             const std::string where = className + "." + std::string(name);
             if (name == "onClick" && IsA(*component.cls, "Button")) {
                 if (!ReadBindings(value, component, path, where)) return false;
@@ -193,16 +199,18 @@ private:
             if (entry.kind != Kind::Object) return Fail(path, at + ": expected an object, got " + JsonTypeName(entry));
             PlannedBinding binding;
             bool hasTarget = false, hasCall = false;
-            for (const auto& [key, value] : tree_.Entries(entry)) {
+            for (const JsonTree::Entry& item : tree_.Entries(entry)) {
+                const std::string_view key = item.key();
+                const Node& value = item.value;
                 if (key == "target") {
                     if (value.kind != Kind::Text)
                         return Fail(path, at + ": target: expected an object path, got " + JsonTypeName(value));
-                    binding.target = value.text;
+                    binding.target = value.text();
                     hasTarget = true;
                 } else if (key == "call") {
                     if (value.kind != Kind::Text)
                         return Fail(path, at + ": call: expected \"Class.Operation\", got " + JsonTypeName(value));
-                    const std::string call(value.text);
+                    const std::string call(value.text());
                     auto dot = call.find('.');
                     if (dot == std::string::npos || dot == 0 || dot + 1 == call.size())
                         return Fail(path, at + ": call: expected \"Class.Operation\", got " + Quoted(call));
@@ -261,9 +269,9 @@ bool Parse(std::string_view text, const std::string& label, JsonTree& out, std::
 
 // The top level holds exactly one key; returns its value, or nullptr.
 const Node* OnlyKey(const JsonTree& doc, const std::string& key, const std::string& label, std::string& error) {
-    for (const auto& [k, v] : doc.Entries(doc.root()))
-        if (k != key) {
-            error = label + ": unknown key " + Quoted(k);
+    for (const JsonTree::Entry& entry : doc.Entries(doc.root()))
+        if (entry.key() != key) {
+            error = label + ": unknown key " + Quoted(entry.key());
             return nullptr;
         }
     const Node* value = doc.Find(doc.root(), key);
