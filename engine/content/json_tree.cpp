@@ -356,11 +356,9 @@ private:
 
 bool JsonTree::Parse(std::string_view text, int maxDepth, std::string& error) {
     Clear();
-    // Every entry but a list's first follows a ':' or ','; sized once, the
-    // array is never copied while it grows.
-    std::size_t bound = 1;
-    for (char c : text) bound += c == ':' || c == ',' || c == '[';
-    entries_.reserve(bound);
+    // Scene and prefab files run some 15 bytes to an entry: sized for 12, the
+    // array of a scene is not copied while it grows.
+    entries_.reserve(text.size() / 12 + 16);
     if (Reader(*this, text, maxDepth).Read()) return true;
     Clear();
     return ParseWithNlohmann(text, maxDepth, error);
