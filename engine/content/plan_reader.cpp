@@ -1,5 +1,7 @@
 // Reads scene and prefab files into plans: the object tree, its classes and
 // field names. Values and references are checked afterwards, in CheckPlan.
+#include <algorithm>
+
 #include "engine/content/content_plan.hpp"
 #include "engine/content/json_tree.hpp"
 #include "engine/core/bounded_file.hpp"
@@ -50,6 +52,19 @@ bool ToValue(const JsonTree& tree, const Node& j, Value& out, std::string& error
     }
     error = "expected a number, bool, text or list, got object";
     return false;
+}
+
+// The objects a list of objects holds, children and all, so the plan's array
+// is sized once. Entries that are not objects are left for the reader to report.
+std::size_t CountObjects(const JsonTree& tree, const Node& list) {
+    std::size_t count = 0;
+    if (list.kind != Kind::List) return count;
+    for (const JsonTree::Entry& entry : tree.Entries(list)) {
+        if (entry.value.kind != Kind::Object) continue;
+        ++count;
+        if (const Node* children = tree.Find(entry.value, "children")) count += CountObjects(tree, *children);
+    }
+    return count;
 }
 
 std::string Quoted(std::string_view s) { return "\"" + std::string(s) + "\""; }
@@ -316,6 +331,7 @@ std::shared_ptr<FilePlan> ReadScene(std::string_view json, std::string label, st
     if (!Parse(json, plan->label, doc, error)) return nullptr;
     const Node* objects = OnlyKey(doc, "objects", plan->label, error);
     if (!objects) return nullptr;
+    plan->objects.reserve(std::min(CountObjects(doc, *objects), limits::kMaxFileObjects));
     PlanReader reader(doc, *plan, error);
     if (!reader.ReadObjectList(*objects, -1, 1, "objects")) return nullptr;
     return plan;
