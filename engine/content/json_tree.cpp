@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <clocale>
+#include <cmath>
 #include <cstdlib>
 #include <limits>
 
@@ -342,7 +343,7 @@ private:
             std::replace(number_.begin(), number_.end(), '.', point);
         }
         out = std::strtod(number_.c_str(), nullptr);
-        return true;
+        return std::isfinite(out);  // nlohmann refuses the overflow
     }
 
     JsonTree& tree_;
