@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <array>
 #include <clocale>
 #include <cmath>
 #include <cstdlib>
@@ -60,6 +61,19 @@ std::size_t Utf8Length(const unsigned char* p, const unsigned char* end) {
     if (c >= 0xF1 && c <= 0xF3) return cont(1, 0x80, 0xBF) && cont(2, 0x80, 0xBF) && cont(3, 0x80, 0xBF) ? 4 : 0;
     if (c == 0xF4) return cont(1, 0x80, 0x8F) && cont(2, 0x80, 0xBF) && cont(3, 0x80, 0xBF) ? 4 : 0;
     return 0;
+}
+
+// Bytes a text runs on over without a closer look: not a quote, backslash,
+// control or non-ASCII byte.
+constexpr std::array<bool, 256> kPlainByte = [] {
+    std::array<bool, 256> plain{};
+    for (int c = 0x20; c < 0x80; ++c) plain[static_cast<std::size_t>(c)] = c != '"' && c != '\\';
+    return plain;
+}();
+
+char DecimalPoint() {
+    const std::lconv* locale = std::localeconv();
+    return locale && locale->decimal_point && *locale->decimal_point ? *locale->decimal_point : '.';
 }
 
 }  // namespace
@@ -206,6 +220,7 @@ private:
     bool TextView(std::string_view& out) {
         const char* start = ++p_;
         while (true) {
+            while (p_ != end_ && kPlainByte[static_cast<unsigned char>(*p_)]) ++p_;
             if (p_ == end_) return false;
             const unsigned char c = static_cast<unsigned char>(*p_);
             if (c == '"') {
@@ -214,11 +229,7 @@ private:
                 return true;
             }
             if (c == '\\') break;
-            if (c < 0x20) return false;
-            if (c < 0x80) {
-                ++p_;
-                continue;
-            }
+            if (c < 0x80) return false;  // a control byte
             const std::size_t n = Utf8Length(reinterpret_cast<const unsigned char*>(p_),
                                              reinterpret_cast<const unsigned char*>(end_));
             if (n == 0) return false;
@@ -312,13 +323,16 @@ private:
             }
         }
         bool whole = true;
+        int decimals = 0;
         if (p_ != end_ && *p_ == '.') {
             whole = false;
             ++p_;
             if (p_ == end_ || !IsDigit(*p_)) return false;
-            while (p_ != end_ && IsDigit(*p_)) ++p_;
+            for (; p_ != end_ && IsDigit(*p_); ++p_, ++decimals)
+                if (magnitude <= kExactMantissa) magnitude = magnitude * 10 + static_cast<std::uint64_t>(*p_ - '0');
         }
-        if (p_ != end_ && (*p_ == 'e' || *p_ == 'E')) {
+        const bool exponent = p_ != end_ && (*p_ == 'e' || *p_ == 'E');
+        if (exponent) {
             whole = false;
             ++p_;
             if (p_ != end_ && (*p_ == '+' || *p_ == '-')) ++p_;
@@ -336,20 +350,29 @@ private:
                 return true;
             }
         }
-        number_.assign(start, p_);
-        if (!whole) {
-            const std::lconv* locale = std::localeconv();
-            const char point = locale && locale->decimal_point ? *locale->decimal_point : '.';
-            std::replace(number_.begin(), number_.end(), '.', point);
+        // "12.375": digits and a power of ten both exact in a double, so one
+        // division rounds as strtod does.
+        if (!whole && !exponent && !overflow && magnitude <= kExactMantissa && decimals <= 22) {
+            const double value = static_cast<double>(magnitude) / kPowersOfTen[decimals];
+            out = negative ? -value : value;
+            return true;
         }
+        number_.assign(start, p_);
+        if (!whole) std::replace(number_.begin(), number_.end(), '.', point_);
         out = std::strtod(number_.c_str(), nullptr);
         return std::isfinite(out);  // nlohmann refuses the overflow
     }
+
+    static constexpr std::uint64_t kExactMantissa = std::uint64_t{1} << 53;
+    static constexpr double kPowersOfTen[23] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                                1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 
     JsonTree& tree_;
     const char* p_;
     const char* end_;
     int maxDepth_;
+    char point_ = DecimalPoint();  // as nlohmann writes the number for strtod
     std::vector<Entry> scratch_;
     std::vector<std::string_view> keys_;
     std::string number_;

@@ -187,16 +187,16 @@ private:
         for (const JsonTree::Entry& entry : tree_.Entries(fields)) {
             const std::string_view name = entry.key();
             const Node& value = entry.value;
-            const std::string where = className + "." + std::string(name);
+            auto where = [&] { return className + "." + std::string(name); };  // made only for a message
             if (name == "onClick" && IsA(*component.cls, "Button")) {
-                if (!ReadBindings(value, component, path, where)) return false;
+                if (!ReadBindings(value, component, path, where())) return false;
                 continue;
             }
             const FieldInfo* field = component.cls->FindField(name);
-            if (!field) return Fail(path, where + ": unknown field");
+            if (!field) return Fail(path, where() + ": unknown field");
             PlannedField node{field, {}};
             std::string error;
-            if (!ToValue(tree_, value, node.value, error)) return Fail(path, where + ": " + error);
+            if (!ToValue(tree_, value, node.value, error)) return Fail(path, where() + ": " + error);
             component.fields.push_back(std::move(node));
         }
         return true;

@@ -7,9 +7,13 @@
 
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "engine/content/content.hpp"
 #include "engine/content/json_tree.hpp"
 
 namespace ms::content_detail {
@@ -75,6 +79,8 @@ TEST(JsonTree, ReadsValuesAsNlohmannDoes) {
         "null", "true", "false", "\"\"", "[]", "{}", " [ 1 , [ ] , { } ]\n",
         // numbers: whole ones as 64-bit integers where they fit, so -0 is 0
         "0", "-0", "7", "-12", "1.5", "-0.0", "-2.5e3", "1E+2", "4e-2", "0.1", "3.141592653589793238",
+        "12.375", "-7.25", "900719925474099.3", "9007199254740993.5", "123456789.123456789", "1.7976931348623157",
+        "0.0000000000000000000001", "0.00000000000000000000001", "2.2250738585072014e-308",
         "9007199254740993", "18446744073709551615", "18446744073709551616", "-9223372036854775808",
         "-9223372036854775809", "123456789012345678901234567890", "1e-400",
         // escapes and UTF-8
@@ -94,6 +100,25 @@ TEST(JsonTree, ReadsValuesAsNlohmannDoes) {
         const std::string_view anchor = tree.Find(tree.root(), "anchor")->text();
         EXPECT_TRUE(anchor.data() >= text.data() && anchor.data() < text.data() + text.size());
     }
+}
+
+TEST(JsonTree, ReadsEveryShippedSceneAndPrefabAsNlohmannDoes) {
+    int files = 0;
+    for (const char* folder : {"scenes", "prefabs"})
+        for (const auto& file : std::filesystem::directory_iterator(DefaultContentDir() / folder)) {
+            if (file.path().extension() != ".json") continue;
+            SCOPED_TRACE(file.path().string());
+            std::ifstream in(file.path(), std::ios::binary);
+            std::stringstream read;
+            read << in.rdbuf();
+            const std::string text = read.str();  // the tree's texts point into it
+            JsonTree tree;
+            std::string error;
+            ASSERT_TRUE(tree.Parse(text, 256, error)) << error;
+            EXPECT_EQ(Dump(tree, tree.root()), Dump(Json::parse(text)));
+            ++files;
+        }
+    EXPECT_GT(files, 10);
 }
 
 TEST(JsonTree, ARepeatedKeyKeepsItsFirstPlaceAndLastValue) {
