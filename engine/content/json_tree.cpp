@@ -120,10 +120,8 @@ private:
     // Entries gather on the scratch stack and move to the tree, side by side,
     // when their list or object closes.
     void Close(Node& out, std::size_t mark) {
-        out.first = static_cast<std::uint32_t>(tree_.entries_.size());
         out.count = static_cast<std::uint32_t>(scratch_.size() - mark);
-        tree_.entries_.insert(tree_.entries_.end(), scratch_.begin() + static_cast<std::ptrdiff_t>(mark),
-                              scratch_.end());
+        out.entries = tree_.Store(scratch_.data() + mark, out.count);
         scratch_.resize(mark);
     }
 
@@ -380,9 +378,6 @@ private:
 
 bool JsonTree::Parse(std::string_view text, int maxDepth, std::string& error) {
     Clear();
-    // Scene and prefab files run some 15 bytes to an entry: sized for 12, the
-    // array of a scene is not copied while it grows.
-    entries_.reserve(text.size() / 12 + 16);
     if (Reader(*this, text, maxDepth).Read()) return true;
     Clear();
     return ParseWithNlohmann(text, maxDepth, error);
@@ -396,19 +391,34 @@ const JsonTree::Node* JsonTree::Find(const Node& object, std::string_view key) c
 
 void JsonTree::Clear() {
     root_ = Node();
-    entries_.clear();
+    blocks_.clear();
+    free_ = nullptr;
+    room_ = 0;
     owned_.clear();
 }
 
 std::string_view JsonTree::Keep(std::string text) { return owned_.emplace_back(std::move(text)); }
 
-namespace {
+const JsonTree::Entry* JsonTree::Store(const Entry* from, std::size_t n) {
+    constexpr std::size_t kBlockEntries = 2048;  // 64 KB
+    if (n == 0) return nullptr;
+    if (n > room_) {
+        const std::size_t size = std::max(n, kBlockEntries);
+        blocks_.push_back(std::make_unique<Entry[]>(size));
+        free_ = blocks_.back().get();
+        room_ = size;
+    }
+    Entry* at = free_;
+    std::copy(from, from + n, at);
+    free_ += n;
+    room_ -= n;
+    return at;
+}
 
 // Copies nlohmann's document into the tree's form.
-class Adopter {
+class JsonTree::Adopter {
 public:
-    Adopter(std::vector<JsonTree::Entry>& entries, std::deque<std::string>& owned)
-        : entries_(entries), owned_(owned) {}
+    Adopter(JsonTree& tree, std::deque<std::string>& owned) : tree_(tree), owned_(owned) {}
 
     JsonTree::Node Adopt(const Json& j) {
         using Kind = JsonTree::Kind;
@@ -435,19 +445,16 @@ public:
                     gathered.push_back({kept.data(), static_cast<std::uint32_t>(kept.size()), Adopt(value)});
                 }
             }
-            node.first = static_cast<std::uint32_t>(entries_.size());
             node.count = static_cast<std::uint32_t>(gathered.size());
-            entries_.insert(entries_.end(), gathered.begin(), gathered.end());
+            node.entries = tree_.Store(gathered.data(), gathered.size());
         }
         return node;
     }
 
 private:
-    std::vector<JsonTree::Entry>& entries_;
+    JsonTree& tree_;
     std::deque<std::string>& owned_;
 };
-
-}  // namespace
 
 bool JsonTree::ParseWithNlohmann(std::string_view text, int maxDepth, std::string& error) {
     if (!CheckJsonDepth(text, maxDepth, error)) return false;
@@ -460,7 +467,7 @@ bool JsonTree::ParseWithNlohmann(std::string_view text, int maxDepth, std::strin
         error = what;
         return false;
     }
-    root_ = Adopter(entries_, owned_).Adopt(doc);
+    root_ = Adopter(*this, owned_).Adopt(doc);
     return true;
 }
 

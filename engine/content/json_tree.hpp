@@ -7,6 +7,7 @@
 // first key's place) are as that parser has them.
 #include <cstdint>
 #include <deque>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -18,6 +19,7 @@ class JsonTree {
 public:
     enum class Kind : std::uint8_t { Null, Bool, Number, Text, List, Object };
 
+    struct Entry;
     // 16 bytes, 32 for an entry: a scene file holds tens of thousands.
     struct Node {
         Kind kind = Kind::Null;
@@ -26,7 +28,7 @@ public:
         union {
             double number = 0;
             const char* chars;    // a text
-            std::uint32_t first;  // a list's or object's first entry
+            const Entry* entries;  // a list's or object's, side by side
         };
         std::string_view text() const { return {chars, count}; }
     };
@@ -43,21 +45,28 @@ public:
 
     const Node& root() const { return root_; }
     std::span<const Entry> Entries(const Node& node) const {
-        return {entries_.data() + node.first, node.count};
+        return {node.entries, node.count};
     }
     // The first entry of an object with the key, or nullptr.
     const Node* Find(const Node& object, std::string_view key) const;
 
 private:
     class Reader;
-    friend class Reader;
+    class Adopter;
 
     void Clear();
     bool ParseWithNlohmann(std::string_view text, int maxDepth, std::string& error);
     std::string_view Keep(std::string text);
+    // A copy of `n` entries kept side by side.
+    const Entry* Store(const Entry* from, std::size_t n);
 
     Node root_;
-    std::vector<Entry> entries_;
+    // Entries in blocks below malloc's mmap threshold: given back after the
+    // read, their pages serve what the load allocates next instead of going
+    // back to the system.
+    std::vector<std::unique_ptr<Entry[]>> blocks_;
+    Entry* free_ = nullptr;
+    std::size_t room_ = 0;
     std::deque<std::string> owned_;  // unescaped texts; a deque keeps them in place
 };
 
