@@ -78,23 +78,26 @@ public:
         if (list.kind != Kind::List) return Fail(where, "expected a list of objects, got " + JsonTypeName(list));
         const auto entries = tree_.Entries(list);
         for (std::size_t i = 0; i < entries.size(); ++i)
-            if (!ReadObject(entries[i].value, parent, depth, where + "[" + std::to_string(i) + "]")) return false;
+            if (!ReadObject(entries[i].value, parent, depth, [&] { return where + "[" + std::to_string(i) + "]"; }))
+                return false;
         return true;
     }
 
-    // `where` names the object until its name is known ("objects[2]", "/Canvas: children[0]").
-    bool ReadObject(const Node& node, int parent, int depth, const std::string& where) {
+    // `where()` names the object until its name is known ("objects[2]", "/Canvas: children[0]"),
+    // made only for a message.
+    template <class Where>
+    bool ReadObject(const Node& node, int parent, int depth, const Where& where) {
         if (depth > limits::kMaxObjectDepth)
-            return Fail(where, "objects nested deeper than " + std::to_string(limits::kMaxObjectDepth) + " levels");
+            return Fail(where(), "objects nested deeper than " + std::to_string(limits::kMaxObjectDepth) + " levels");
         if (plan_.objects.size() >= limits::kMaxFileObjects)
-            return Fail(where, "more than " + std::to_string(limits::kMaxFileObjects) + " objects");
-        if (node.kind != Kind::Object) return Fail(where, "expected an object, got " + JsonTypeName(node));
+            return Fail(where(), "more than " + std::to_string(limits::kMaxFileObjects) + " objects");
+        if (node.kind != Kind::Object) return Fail(where(), "expected an object, got " + JsonTypeName(node));
         const Node* nameNode = tree_.Find(node, "name");
-        if (!nameNode) return Fail(where, "missing \"name\"");
-        if (nameNode->kind != Kind::Text) return Fail(where, "name: expected a text, got " + JsonTypeName(*nameNode));
+        if (!nameNode) return Fail(where(), "missing \"name\"");
+        if (nameNode->kind != Kind::Text) return Fail(where(), "name: expected a text, got " + JsonTypeName(*nameNode));
         std::string name(nameNode->text());
         if (name.empty() || name.find('/') != std::string::npos)
-            return Fail(where, "name: expected a text without '/', got " + Quoted(name));
+            return Fail(where(), "name: expected a text without '/', got " + Quoted(name));
 
         const int index = static_cast<int>(plan_.objects.size());
         {
@@ -108,7 +111,7 @@ public:
             plan_.roots.push_back(index);
         else
             plan_.objects[parent].children.push_back(index);
-        const std::string path = plan_.objects[index].path;
+        const std::string& path = plan_.objects[index].path;  // no objects are added before the children
 
         const Node* children = nullptr;
         for (const JsonTree::Entry& entry : tree_.Entries(node)) {
@@ -138,8 +141,7 @@ public:
                     return Fail(path, "components: expected a list, got " + JsonTypeName(value));
                 const auto components = tree_.Entries(value);
                 for (std::size_t i = 0; i < components.size(); ++i)
-                    if (!ReadComponent(components[i].value, index, "components[" + std::to_string(i) + "]"))
-                        return false;
+                    if (!ReadComponent(components[i].value, index, i)) return false;
             } else if (key == "children") {
                 children = &value;
             } else {
@@ -150,17 +152,18 @@ public:
     }
 
 private:
-    bool ReadComponent(const Node& node, int objectIndex, const std::string& where) {
+    bool ReadComponent(const Node& node, int objectIndex, std::size_t at) {
         const std::string& path = plan_.objects[objectIndex].path;
-        if (node.kind != Kind::Object) return Fail(path, where + ": expected an object, got " + JsonTypeName(node));
+        auto where = [at] { return "components[" + std::to_string(at) + "]"; };
+        if (node.kind != Kind::Object) return Fail(path, where() + ": expected an object, got " + JsonTypeName(node));
         const Node* classNode = tree_.Find(node, "class");
-        if (!classNode) return Fail(path, where + ": missing \"class\"");
+        if (!classNode) return Fail(path, where() + ": missing \"class\"");
         if (classNode->kind != Kind::Text)
-            return Fail(path, where + ": class: expected a text, got " + JsonTypeName(*classNode));
+            return Fail(path, where() + ": class: expected a text, got " + JsonTypeName(*classNode));
         const std::string className(classNode->text());
         PlannedComponent component;
         component.cls = Registry::Instance().FindClass(className);
-        if (!component.cls) return Fail(path, where + ": unknown class " + Quoted(className));
+        if (!component.cls) return Fail(path, where() + ": unknown class " + Quoted(className));
 
         for (const JsonTree::Entry& entry : tree_.Entries(node)) {
             const std::string_view key = entry.key();
@@ -347,7 +350,7 @@ std::shared_ptr<FilePlan> ReadPrefab(std::string_view json, std::string label, s
     const Node* root = OnlyKey(doc, "root", plan->label, error);
     if (!root) return nullptr;
     PlanReader reader(doc, *plan, error);
-    if (!reader.ReadObject(*root, -1, 1, "root")) return nullptr;
+    if (!reader.ReadObject(*root, -1, 1, [] { return std::string("root"); })) return nullptr;
     return plan;
 }
 
