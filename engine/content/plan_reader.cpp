@@ -251,6 +251,19 @@ private:
     }
 
     bool ReadVec3(const Node& j, Vec3& out) {
+        // Three numbers that fit a float read straight; anything else goes the
+        // way of a field value, for its message.
+        if (j.kind == Kind::List && j.count == 3) {
+            const auto xyz = tree_.Entries(j);
+            bool plain = true;
+            for (const JsonTree::Entry& e : xyz)
+                plain = plain && e.value.kind == Kind::Number && detail::FitsFloat<float>(e.value.number);
+            if (plain) {
+                out = {static_cast<float>(xyz[0].value.number), static_cast<float>(xyz[1].value.number),
+                       static_cast<float>(xyz[2].value.number)};
+                return true;
+            }
+        }
         Value v;
         if (!ToValue(tree_, j, v, detailError_)) return false;
         NullResolver none;
