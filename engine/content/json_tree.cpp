@@ -28,21 +28,24 @@ int HexDigit(char c) {
 }
 
 void AppendUtf8(std::string& out, std::uint32_t code) {
+    char bytes[4];
+    std::size_t n = 0;
     if (code < 0x80) {
-        out += static_cast<char>(code);
+        bytes[n++] = static_cast<char>(code);
     } else if (code < 0x800) {
-        out += static_cast<char>(0xC0 | (code >> 6));
-        out += static_cast<char>(0x80 | (code & 0x3F));
+        bytes[n++] = static_cast<char>(0xC0 | (code >> 6));
+        bytes[n++] = static_cast<char>(0x80 | (code & 0x3F));
     } else if (code < 0x10000) {
-        out += static_cast<char>(0xE0 | (code >> 12));
-        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (code & 0x3F));
+        bytes[n++] = static_cast<char>(0xE0 | (code >> 12));
+        bytes[n++] = static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+        bytes[n++] = static_cast<char>(0x80 | (code & 0x3F));
     } else {
-        out += static_cast<char>(0xF0 | (code >> 18));
-        out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (code & 0x3F));
+        bytes[n++] = static_cast<char>(0xF0 | (code >> 18));
+        bytes[n++] = static_cast<char>(0x80 | ((code >> 12) & 0x3F));
+        bytes[n++] = static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+        bytes[n++] = static_cast<char>(0x80 | (code & 0x3F));
     }
+    out.append(bytes, n);
 }
 
 // The length of the well-formed UTF-8 sequence starting at `p` (a byte of
@@ -234,8 +237,19 @@ private:
             p_ += n;
         }
         // An escape: the text is unescaped into a copy the tree keeps.
-        std::string text(start, static_cast<std::size_t>(p_ - start));
+        std::string text;
+        {
+            // Never longer than the escaped text, up to its closing quote.
+            const char* close = p_;
+            for (; close < end_ && *close != '"'; ++close)
+                if (*close == '\\') ++close;
+            text.reserve(static_cast<std::size_t>(std::min(close, end_) - start));
+        }
+        text.assign(start, static_cast<std::size_t>(p_ - start));
         while (true) {
+            const char* run = p_;
+            while (p_ != end_ && kPlainByte[static_cast<unsigned char>(*p_)]) ++p_;
+            text.append(run, static_cast<std::size_t>(p_ - run));
             if (p_ == end_) return false;
             const unsigned char c = static_cast<unsigned char>(*p_);
             if (c == '"') {
