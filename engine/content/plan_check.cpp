@@ -75,6 +75,7 @@ private:
             return FieldCodec<bool>::Set(b, v, none, error);
         }
         if (type == "text") {
+            if (v.IsString()) return true;  // as the codec has it, without copying the text
             std::string s;
             return FieldCodec<std::string>::Set(s, v, none, error);
         }

@@ -1,9 +1,9 @@
 // Reads scene and prefab files into plans: the object tree, its classes and
 // field names. Values and references are checked afterwards, in CheckPlan.
-#include <nlohmann/json.hpp>
+#include <algorithm>
 
 #include "engine/content/content_plan.hpp"
-#include "engine/content/json_depth.hpp"
+#include "engine/content/json_tree.hpp"
 #include "engine/core/bounded_file.hpp"
 #include "engine/core/input_limits.hpp"
 
@@ -11,73 +11,93 @@ namespace ms::content_detail {
 
 namespace {
 
-// Keeps the file's key order, so fields are set and reported in the order written.
-using Json = nlohmann::ordered_json;
+using Node = JsonTree::Node;
+using Kind = JsonTree::Kind;
 
-std::string JsonTypeName(const Json& j) {
-    if (j.is_null()) return "null";
-    if (j.is_boolean()) return "bool";
-    if (j.is_number()) return "number";
-    if (j.is_string()) return "text";
-    if (j.is_array()) return "list";
+std::string JsonTypeName(const Node& j) {
+    switch (j.kind) {
+        case Kind::Null: return "null";
+        case Kind::Bool: return "bool";
+        case Kind::Number: return "number";
+        case Kind::Text: return "text";
+        case Kind::List: return "list";
+        case Kind::Object: break;
+    }
     return "object";
 }
 
 // Field values are numbers, bools, texts and lists of them; objects have no field form.
-bool ToValue(const Json& j, Value& out, std::string& error) {
-    if (j.is_null()) {
-        out = Value();
-    } else if (j.is_boolean()) {
-        out = Value(j.get<bool>());
-    } else if (j.is_number()) {
-        out = Value(j.get<double>());
-    } else if (j.is_string()) {
-        out = Value(j.get<std::string>());
-    } else if (j.is_array()) {
-        Value::List list;
-        for (std::size_t i = 0; i < j.size(); ++i) {
-            Value entry;
-            if (!ToValue(j[i], entry, error)) {
-                error = "entry " + std::to_string(i) + ": " + error;
-                return false;
+bool ToValue(const JsonTree& tree, const Node& j, Value& out, std::string& error) {
+    switch (j.kind) {
+        case Kind::Null: out = Value(); return true;
+        case Kind::Bool: out = Value(j.boolean); return true;
+        case Kind::Number: out = Value(j.number); return true;
+        case Kind::Text: out = Value(std::string(j.text())); return true;
+        case Kind::List: {
+            Value::List list;
+            list.reserve(j.count);
+            const auto entries = tree.Entries(j);
+            for (std::size_t i = 0; i < entries.size(); ++i) {
+                Value entry;
+                if (!ToValue(tree, entries[i].value, entry, error)) {
+                    error = "entry " + std::to_string(i) + ": " + error;
+                    return false;
+                }
+                list.push_back(std::move(entry));
             }
-            list.push_back(std::move(entry));
+            out = Value(std::move(list));
+            return true;
         }
-        out = Value(std::move(list));
-    } else {
-        error = "expected a number, bool, text or list, got object";
-        return false;
+        case Kind::Object: break;
     }
-    return true;
+    error = "expected a number, bool, text or list, got object";
+    return false;
+}
+
+// The objects a list of objects holds, children and all, so the plan's array
+// is sized once. Entries that are not objects are left for the reader to report.
+std::size_t CountObjects(const JsonTree& tree, const Node& list) {
+    std::size_t count = 0;
+    if (list.kind != Kind::List) return count;
+    for (const JsonTree::Entry& entry : tree.Entries(list)) {
+        if (entry.value.kind != Kind::Object) continue;
+        ++count;
+        if (const Node* children = tree.Find(entry.value, "children")) count += CountObjects(tree, *children);
+    }
+    return count;
 }
 
 std::string Quoted(std::string_view s) { return "\"" + std::string(s) + "\""; }
 
 class PlanReader {
 public:
-    PlanReader(FilePlan& plan, std::string& error) : plan_(plan), error_(error) {}
+    PlanReader(const JsonTree& tree, FilePlan& plan, std::string& error) : tree_(tree), plan_(plan), error_(error) {}
 
     // `depth` counts the levels of the objects in the list (1 for the roots).
-    bool ReadObjectList(const Json& list, int parent, int depth, const std::string& where) {
-        if (!list.is_array()) return Fail(where, "expected a list of objects, got " + JsonTypeName(list));
-        for (std::size_t i = 0; i < list.size(); ++i)
-            if (!ReadObject(list[i], parent, depth, where + "[" + std::to_string(i) + "]")) return false;
+    bool ReadObjectList(const Node& list, int parent, int depth, const std::string& where) {
+        if (list.kind != Kind::List) return Fail(where, "expected a list of objects, got " + JsonTypeName(list));
+        const auto entries = tree_.Entries(list);
+        for (std::size_t i = 0; i < entries.size(); ++i)
+            if (!ReadObject(entries[i].value, parent, depth, [&] { return where + "[" + std::to_string(i) + "]"; }))
+                return false;
         return true;
     }
 
-    // `where` names the object until its name is known ("objects[2]", "/Canvas: children[0]").
-    bool ReadObject(const Json& node, int parent, int depth, const std::string& where) {
+    // `where()` names the object until its name is known ("objects[2]", "/Canvas: children[0]"),
+    // made only for a message.
+    template <class Where>
+    bool ReadObject(const Node& node, int parent, int depth, const Where& where) {
         if (depth > limits::kMaxObjectDepth)
-            return Fail(where, "objects nested deeper than " + std::to_string(limits::kMaxObjectDepth) + " levels");
+            return Fail(where(), "objects nested deeper than " + std::to_string(limits::kMaxObjectDepth) + " levels");
         if (plan_.objects.size() >= limits::kMaxFileObjects)
-            return Fail(where, "more than " + std::to_string(limits::kMaxFileObjects) + " objects");
-        if (!node.is_object()) return Fail(where, "expected an object, got " + JsonTypeName(node));
-        auto nameIt = node.find("name");
-        if (nameIt == node.end()) return Fail(where, "missing \"name\"");
-        if (!nameIt->is_string()) return Fail(where, "name: expected a text, got " + JsonTypeName(*nameIt));
-        std::string name = nameIt->get<std::string>();
+            return Fail(where(), "more than " + std::to_string(limits::kMaxFileObjects) + " objects");
+        if (node.kind != Kind::Object) return Fail(where(), "expected an object, got " + JsonTypeName(node));
+        const Node* nameNode = tree_.Find(node, "name");
+        if (!nameNode) return Fail(where(), "missing \"name\"");
+        if (nameNode->kind != Kind::Text) return Fail(where(), "name: expected a text, got " + JsonTypeName(*nameNode));
+        std::string name(nameNode->text());
         if (name.empty() || name.find('/') != std::string::npos)
-            return Fail(where, "name: expected a text without '/', got " + Quoted(name));
+            return Fail(where(), "name: expected a text without '/', got " + Quoted(name));
 
         const int index = static_cast<int>(plan_.objects.size());
         {
@@ -91,32 +111,37 @@ public:
             plan_.roots.push_back(index);
         else
             plan_.objects[parent].children.push_back(index);
-        const std::string path = plan_.objects[index].path;
+        const std::string& path = plan_.objects[index].path;  // no objects are added before the children
 
-        const Json* children = nullptr;
-        for (const auto& [key, value] : node.items()) {
+        const Node* children = nullptr;
+        for (const JsonTree::Entry& entry : tree_.Entries(node)) {
+            const std::string_view key = entry.key();
+            const Node& value = entry.value;
             PlannedObject& object = plan_.objects[index];
             if (key == "name") continue;
             if (key == "tag") {
-                if (!value.is_string()) return Fail(path, "tag: expected a text, got " + JsonTypeName(value));
-                object.tag = value.get<std::string>();
+                if (value.kind != Kind::Text) return Fail(path, "tag: expected a text, got " + JsonTypeName(value));
+                object.tag = value.text();
                 object.tagSet = true;
             } else if (key == "active" || key == "static") {
-                if (!value.is_boolean()) return Fail(path, key + ": expected true or false, got " + JsonTypeName(value));
-                (key == "active" ? object.active : object.isStatic) = value.get<bool>();
+                if (value.kind != Kind::Bool)
+                    return Fail(path, std::string(key) + ": expected true or false, got " + JsonTypeName(value));
+                (key == "active" ? object.active : object.isStatic) = value.boolean;
                 (key == "active" ? object.activeSet : object.staticSet) = true;
             } else if (key == "prefab") {
-                if (!value.is_string() || value.get<std::string>().empty())
+                if (value.kind != Kind::Text || value.count == 0)
                     return Fail(path, "prefab: expected a prefab name, got " + JsonTypeName(value));
-                object.prefab = value.get<std::string>();
+                object.prefab = value.text();
             } else if (key == "position" || key == "rotation" || key == "scale") {
                 Vec3 v;
-                if (!ReadVec3(value, v)) return Fail(path, key + ": " + detailError_);
+                if (!ReadVec3(value, v)) return Fail(path, std::string(key) + ": " + detailError_);
                 (key == "position" ? object.position : key == "rotation" ? object.rotation : object.scale) = v;
             } else if (key == "components") {
-                if (!value.is_array()) return Fail(path, "components: expected a list, got " + JsonTypeName(value));
-                for (std::size_t i = 0; i < value.size(); ++i)
-                    if (!ReadComponent(value[i], index, "components[" + std::to_string(i) + "]")) return false;
+                if (value.kind != Kind::List)
+                    return Fail(path, "components: expected a list, got " + JsonTypeName(value));
+                const auto components = tree_.Entries(value);
+                for (std::size_t i = 0; i < components.size(); ++i)
+                    if (!ReadComponent(components[i].value, index, i)) return false;
             } else if (key == "children") {
                 children = &value;
             } else {
@@ -127,25 +152,29 @@ public:
     }
 
 private:
-    bool ReadComponent(const Json& node, int objectIndex, const std::string& where) {
-        const std::string path = plan_.objects[objectIndex].path;
-        if (!node.is_object()) return Fail(path, where + ": expected an object, got " + JsonTypeName(node));
-        auto classIt = node.find("class");
-        if (classIt == node.end()) return Fail(path, where + ": missing \"class\"");
-        if (!classIt->is_string()) return Fail(path, where + ": class: expected a text, got " + JsonTypeName(*classIt));
-        const std::string className = classIt->get<std::string>();
+    bool ReadComponent(const Node& node, int objectIndex, std::size_t at) {
+        const std::string& path = plan_.objects[objectIndex].path;
+        auto where = [at] { return "components[" + std::to_string(at) + "]"; };
+        if (node.kind != Kind::Object) return Fail(path, where() + ": expected an object, got " + JsonTypeName(node));
+        const Node* classNode = tree_.Find(node, "class");
+        if (!classNode) return Fail(path, where() + ": missing \"class\"");
+        if (classNode->kind != Kind::Text)
+            return Fail(path, where() + ": class: expected a text, got " + JsonTypeName(*classNode));
+        const std::string className(classNode->text());
         PlannedComponent component;
         component.cls = Registry::Instance().FindClass(className);
-        if (!component.cls) return Fail(path, where + ": unknown class " + Quoted(className));
+        if (!component.cls) return Fail(path, where() + ": unknown class " + Quoted(className));
 
-        for (const auto& [key, value] : node.items()) {
+        for (const JsonTree::Entry& entry : tree_.Entries(node)) {
+            const std::string_view key = entry.key();
+            const Node& value = entry.value;
             if (key == "class") continue;
             if (key == "enabled") {
-                if (!value.is_boolean())
+                if (value.kind != Kind::Bool)
                     return Fail(path, className + ".enabled: expected true or false, got " + JsonTypeName(value));
-                component.enabled = value.get<bool>();
+                component.enabled = value.boolean;
             } else if (key == "fields") {
-                if (!value.is_object())
+                if (value.kind != Kind::Object)
                     return Fail(path, className + ": fields: expected an object, got " + JsonTypeName(value));
                 if (!ReadFields(value, component, path)) return false;
             } else {
@@ -156,42 +185,50 @@ private:
         return true;
     }
 
-    bool ReadFields(const Json& fields, PlannedComponent& component, const std::string& path) {
+    bool ReadFields(const Node& fields, PlannedComponent& component, const std::string& path) {
         const std::string& className = component.cls->name;
-        for (const auto& [name, value] : fields.items()) {
-            const std::string where = className + "." + name;
+        for (const JsonTree::Entry& entry : tree_.Entries(fields)) {
+            const std::string_view name = entry.key();
+            const Node& value = entry.value;
+            auto where = [&] { return className + "." + std::string(name); };  // made only for a message
             if (name == "onClick" && IsA(*component.cls, "Button")) {
-                if (!ReadBindings(value, component, path, where)) return false;
+                if (!ReadBindings(value, component, path, where())) return false;
                 continue;
             }
             const FieldInfo* field = component.cls->FindField(name);
-            if (!field) return Fail(path, where + ": unknown field");
+            if (!field) return Fail(path, where() + ": unknown field");
             PlannedField node{field, {}};
             std::string error;
-            if (!ToValue(value, node.value, error)) return Fail(path, where + ": " + error);
+            if (!ToValue(tree_, value, node.value, error)) return Fail(path, where() + ": " + error);
             component.fields.push_back(std::move(node));
         }
         return true;
     }
 
-    bool ReadBindings(const Json& list, PlannedComponent& component, const std::string& path, const std::string& where) {
-        if (!list.is_array())
+    bool ReadBindings(const Node& list, PlannedComponent& component, const std::string& path,
+                      const std::string& where) {
+        if (list.kind != Kind::List)
             return Fail(path, where + ": expected a list of {\"target\", \"call\", \"arg\"}, got " + JsonTypeName(list));
         component.setsClicks = true;
-        for (std::size_t i = 0; i < list.size(); ++i) {
+        const auto entries = tree_.Entries(list);
+        for (std::size_t i = 0; i < entries.size(); ++i) {
             const std::string at = where + "[" + std::to_string(i) + "]";
-            const Json& entry = list[i];
-            if (!entry.is_object()) return Fail(path, at + ": expected an object, got " + JsonTypeName(entry));
+            const Node& entry = entries[i].value;
+            if (entry.kind != Kind::Object) return Fail(path, at + ": expected an object, got " + JsonTypeName(entry));
             PlannedBinding binding;
             bool hasTarget = false, hasCall = false;
-            for (const auto& [key, value] : entry.items()) {
+            for (const JsonTree::Entry& item : tree_.Entries(entry)) {
+                const std::string_view key = item.key();
+                const Node& value = item.value;
                 if (key == "target") {
-                    if (!value.is_string()) return Fail(path, at + ": target: expected an object path, got " + JsonTypeName(value));
-                    binding.target = value.get<std::string>();
+                    if (value.kind != Kind::Text)
+                        return Fail(path, at + ": target: expected an object path, got " + JsonTypeName(value));
+                    binding.target = value.text();
                     hasTarget = true;
                 } else if (key == "call") {
-                    if (!value.is_string()) return Fail(path, at + ": call: expected \"Class.Operation\", got " + JsonTypeName(value));
-                    const std::string call = value.get<std::string>();
+                    if (value.kind != Kind::Text)
+                        return Fail(path, at + ": call: expected \"Class.Operation\", got " + JsonTypeName(value));
+                    const std::string call(value.text());
                     auto dot = call.find('.');
                     if (dot == std::string::npos || dot == 0 || dot + 1 == call.size())
                         return Fail(path, at + ": call: expected \"Class.Operation\", got " + Quoted(call));
@@ -200,7 +237,7 @@ private:
                     hasCall = true;
                 } else if (key == "arg") {
                     std::string error;
-                    if (!ToValue(value, binding.argument, error)) return Fail(path, at + ": arg: " + error);
+                    if (!ToValue(tree_, value, binding.argument, error)) return Fail(path, at + ": arg: " + error);
                     binding.hasArgument = !binding.argument.IsNull();
                 } else {
                     return Fail(path, at + ": unknown key " + Quoted(key));
@@ -213,9 +250,22 @@ private:
         return true;
     }
 
-    bool ReadVec3(const Json& j, Vec3& out) {
+    bool ReadVec3(const Node& j, Vec3& out) {
+        // Three numbers that fit a float read straight; anything else goes the
+        // way of a field value, for its message.
+        if (j.kind == Kind::List && j.count == 3) {
+            const auto xyz = tree_.Entries(j);
+            bool plain = true;
+            for (const JsonTree::Entry& e : xyz)
+                plain = plain && e.value.kind == Kind::Number && detail::FitsFloat<float>(e.value.number);
+            if (plain) {
+                out = {static_cast<float>(xyz[0].value.number), static_cast<float>(xyz[1].value.number),
+                       static_cast<float>(xyz[2].value.number)};
+                return true;
+            }
+        }
         Value v;
-        if (!ToValue(j, v, detailError_)) return false;
+        if (!ToValue(tree_, j, v, detailError_)) return false;
         NullResolver none;
         return FieldCodec<Vec3>::Set(out, v, none, detailError_);
     }
@@ -225,48 +275,39 @@ private:
         return false;
     }
 
+    const JsonTree& tree_;
     FilePlan& plan_;
     std::string& error_;
     std::string detailError_;
 };
 
 // Parses the text; a syntax error names its line and column.
-bool Parse(std::string_view text, const std::string& label, Json& out, std::string& error) {
+bool Parse(std::string_view text, const std::string& label, JsonTree& out, std::string& error) {
     if (text.size() > limits::kMaxContentFileBytes) {
         error = label + ": larger than " + DescribeBytes(limits::kMaxContentFileBytes);
         return false;
     }
-    if (std::string why; !CheckJsonDepth(text, limits::kMaxJsonDepth, why)) {
+    if (std::string why; !out.Parse(text, limits::kMaxJsonDepth, why)) {
         error = label + ": " + why;
         return false;
     }
-    try {
-        out = Json::parse(text.begin(), text.end());
-    } catch (const Json::exception& e) {
-        std::string what = e.what();
-        if (auto close = what.find("] "); close != std::string::npos) what = what.substr(close + 2);
-        error = label + ": " + what;
-        return false;
-    }
-    if (!out.is_object()) {
-        error = label + ": expected an object at the top, got " + JsonTypeName(out);
+    if (out.root().kind != Kind::Object) {
+        error = label + ": expected an object at the top, got " + JsonTypeName(out.root());
         return false;
     }
     return true;
 }
 
-// The top level holds exactly one key.
-bool ExpectOnlyKey(const Json& doc, const std::string& key, const std::string& label, std::string& error) {
-    for (const auto& [k, v] : doc.items())
-        if (k != key) {
-            error = label + ": unknown key " + Quoted(k);
-            return false;
+// The top level holds exactly one key; returns its value, or nullptr.
+const Node* OnlyKey(const JsonTree& doc, const std::string& key, const std::string& label, std::string& error) {
+    for (const JsonTree::Entry& entry : doc.Entries(doc.root()))
+        if (entry.key() != key) {
+            error = label + ": unknown key " + Quoted(entry.key());
+            return nullptr;
         }
-    if (!doc.contains(key)) {
-        error = label + ": missing " + Quoted(key);
-        return false;
-    }
-    return true;
+    const Node* value = doc.Find(doc.root(), key);
+    if (!value) error = label + ": missing " + Quoted(key);
+    return value;
 }
 
 }  // namespace
@@ -302,10 +343,13 @@ int FilePlan::Resolve(std::string_view path) const {
 std::shared_ptr<FilePlan> ReadScene(std::string_view json, std::string label, std::string& error) {
     auto plan = std::make_shared<FilePlan>();
     plan->label = std::move(label);
-    Json doc;
-    if (!Parse(json, plan->label, doc, error) || !ExpectOnlyKey(doc, "objects", plan->label, error)) return nullptr;
-    PlanReader reader(*plan, error);
-    if (!reader.ReadObjectList(doc["objects"], -1, 1, "objects")) return nullptr;
+    JsonTree doc;
+    if (!Parse(json, plan->label, doc, error)) return nullptr;
+    const Node* objects = OnlyKey(doc, "objects", plan->label, error);
+    if (!objects) return nullptr;
+    plan->objects.reserve(std::min(CountObjects(doc, *objects), limits::kMaxFileObjects));
+    PlanReader reader(doc, *plan, error);
+    if (!reader.ReadObjectList(*objects, -1, 1, "objects")) return nullptr;
     return plan;
 }
 
@@ -314,10 +358,12 @@ std::shared_ptr<FilePlan> ReadPrefab(std::string_view json, std::string label, s
     auto plan = std::make_shared<FilePlan>();
     plan->label = std::move(label);
     plan->prefabName = std::move(prefabName);
-    Json doc;
-    if (!Parse(json, plan->label, doc, error) || !ExpectOnlyKey(doc, "root", plan->label, error)) return nullptr;
-    PlanReader reader(*plan, error);
-    if (!reader.ReadObject(doc["root"], -1, 1, "root")) return nullptr;
+    JsonTree doc;
+    if (!Parse(json, plan->label, doc, error)) return nullptr;
+    const Node* root = OnlyKey(doc, "root", plan->label, error);
+    if (!root) return nullptr;
+    PlanReader reader(doc, *plan, error);
+    if (!reader.ReadObject(*root, -1, 1, [] { return std::string("root"); })) return nullptr;
     return plan;
 }
 

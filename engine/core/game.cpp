@@ -31,7 +31,6 @@ Game::Game()
     : store_(OpenMemoryStore()),
       settings_(std::make_unique<Settings>()),
       input_(std::make_unique<Input>()),
-      physics_(std::make_unique<PhysicsWorld>(*this)),
       randomSeed_((std::uint64_t{std::random_device{}()} << 32) ^ std::random_device{}()),
       random_(randomSeed_) {}
 
@@ -49,6 +48,11 @@ Game::~Game() {
     // No hooks run at shutdown: objects simply go.
     objects_.clear();
     assets_.clear();
+}
+
+PhysicsWorld& Game::MakePhysics() {
+    physics_ = std::make_unique<PhysicsWorld>(*this);
+    return *physics_;
 }
 
 void Game::SetStore(std::unique_ptr<Store> store) { store_ = std::move(store); }
@@ -495,8 +499,10 @@ void Game::RunFixedStep() {
     float frameDelta = time_.deltaTime;
     time_.deltaTime = time_.fixedDeltaTime;
     ForEachLive(fixedUpdate_, [](Behaviour* b) { b->FixedUpdate(); });
-    physics_->Simulate(time_.fixedDeltaTime);
-    physics_->DeliverTriggers();
+    if (physics_) {  // else nothing is in the world yet
+        physics_->Simulate(time_.fixedDeltaTime);
+        physics_->DeliverTriggers();
+    }
     time_.deltaTime = frameDelta;
 }
 
@@ -686,7 +692,7 @@ void Game::LoadPendingScene() {
     random_.Seed(Random::SceneSeed(randomSeed_ ^ visit, name));
     fixedAccumulator_ = frameAdvance_;
     TakeFixedSteps(fixedAccumulator_, time_.fixedDeltaTime);
-    physics_->Restart();
+    if (physics_) physics_->Restart();  // else the first use makes a new one
     sceneName_ = name;
     build(*this);
     ++sceneLoads_;

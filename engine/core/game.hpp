@@ -58,7 +58,8 @@ public:
     void SetStore(std::unique_ptr<Store> store);
     Settings& settings() { return *settings_; }
     Input& input() { return *input_; }
-    PhysicsWorld& physics() { return *physics_; }
+    // Made on first use: a run that loads a scene pays for one world, not two.
+    PhysicsWorld& physics() { return physics_ ? *physics_ : MakePhysics(); }
     // Reseeded at every scene load (random.hpp). A new game draws its run's
     // seed at random and gives each visit of a scene its own draws (another
     // sky, other traffic). A run with a fixed seed (headless runs, the bot,
@@ -149,6 +150,8 @@ public:
 private:
     friend class GameObject;
     friend class Behaviour;
+
+    PhysicsWorld& MakePhysics();
 
     struct RoutineEntry {
         Ref<Behaviour> owner;

@@ -124,13 +124,25 @@ using physics::BodyState;
 using physics::ColliderState;
 using physics::Entry;
 
+namespace physics {
+// Bullet's default pools hold 4096 contact manifolds and as many pair
+// algorithms, some 4 MB written through when the world is made. A mission
+// keeps a few dozen pairs; past its pools Bullet takes them from the heap.
+inline btDefaultCollisionConstructionInfo PoolSizes() {
+    btDefaultCollisionConstructionInfo info;
+    info.m_defaultMaxPersistentManifoldPoolSize = 256;
+    info.m_defaultMaxCollisionAlgorithmPoolSize = 256;
+    return info;
+}
+}  // namespace physics
+
 struct PhysicsWorld::Impl {
     explicit Impl(PhysicsWorld& s);
     ~Impl();
 
     PhysicsWorld& self;
     physics::PairFilter filter;
-    btDefaultCollisionConfiguration config;
+    btDefaultCollisionConfiguration config{physics::PoolSizes()};
     btCollisionDispatcher dispatcher{&config};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
