@@ -7,9 +7,9 @@
 #include <BulletCollision/CollisionShapes/btSphereShape.h>
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <vector>
 
@@ -197,7 +197,11 @@ std::uint64_t Mix(std::uint64_t h, std::uint64_t v) {
     return z ^ (z >> 31);
 }
 
-std::uint64_t Mix(std::uint64_t h, float v) { return Mix(h, std::uint64_t{std::bit_cast<std::uint32_t>(v)}); }
+std::uint64_t Mix(std::uint64_t h, float v) {
+    std::uint32_t bits;
+    std::memcpy(&bits, &v, sizeof bits);
+    return Mix(h, std::uint64_t{bits});
+}
 
 std::uint64_t Mix(std::uint64_t h, const btVector3& v) { return Mix(Mix(Mix(h, v.x()), v.y()), v.z()); }
 
