@@ -18,8 +18,10 @@ namespace {
 
 constexpr double kFrame = 1.0 / 60.0;
 
+// Each run draws the same sky and traffic, as a headless run of the game does.
 void StartMission(Game& game) {
     game.log().SetEcho(false);
+    game.SetRandomSeed(Random::kDefaultSeed);
     InstallContent(game, DefaultContentDir());
     game.store().SetInt("CurrentLevel", 1);
     game.LoadScene("Main_Scene");
@@ -92,6 +94,7 @@ constexpr const char* kLevel5Enemies[] = {"/Levels/Level5/Enemies/Enemy1", "/Lev
 bool StartLevel5Fight(ScenarioDriver& driver, std::string& error) {
     Game& game = driver.game();
     game.log().SetEcho(false);
+    game.SetRandomSeed(Random::kDefaultSeed);
     InstallContent(game, DefaultContentDir());
     driver.SetKey("CurrentLevel", 5);
     StepStatus steps[] = {

@@ -230,6 +230,7 @@ void BM_RenderMainScene(benchmark::State& state) {
     Bench b = Start(state);
     if (!b.game) return;
     InstallContent(*b.game, DefaultContentDir());
+    b.game->SetRandomSeed(Random::kDefaultSeed);  // the same sky and traffic every run
     ScenarioDriver driver(*b.game, kStep);
     driver.SetRendering([](const std::string&, std::string&) { return true; });
     if (!StartMissionInPlay(driver)) {
