@@ -128,30 +128,43 @@ private:
         scratch_.resize(mark);
     }
 
+    // Steps into a list or object; true when it closes at once.
+    bool OpensEmpty(Node& out, Kind kind, char close, std::size_t mark) {
+        out.kind = kind;
+        ++p_;
+        SkipSpace();
+        if (p_ == end_ || *p_ != close) return false;
+        ++p_;
+        Close(out, mark);
+        return true;
+    }
+
+    enum class After { Next, Closed, Wrong };
+    // What follows an entry: a comma and the next entry, or the closing mark.
+    After Separator(char close) {
+        SkipSpace();
+        if (p_ == end_) return After::Wrong;
+        if (*p_ == ',') {
+            ++p_;
+            SkipSpace();
+            return After::Next;
+        }
+        if (*p_ != close) return After::Wrong;
+        ++p_;
+        return After::Closed;
+    }
+
     bool List(Node& out, int depth) {
         if (depth > maxDepth_) return false;
-        out.kind = Kind::List;
-        ++p_;
         const std::size_t mark = scratch_.size();
-        SkipSpace();
-        if (p_ != end_ && *p_ == ']') {
-            ++p_;
-            Close(out, mark);
-            return true;
-        }
+        if (OpensEmpty(out, Kind::List, ']', mark)) return true;
         while (true) {
             Node value;  // read aside: nested entries may move the scratch stack
             if (!Value(value, depth)) return false;
             scratch_.push_back({nullptr, 0, value});
-            SkipSpace();
-            if (p_ == end_) return false;
-            if (*p_ == ',') {
-                ++p_;
-                SkipSpace();
-                continue;
-            }
-            if (*p_ != ']') return false;
-            ++p_;
+            const After after = Separator(']');
+            if (after == After::Next) continue;
+            if (after == After::Wrong) return false;
             Close(out, mark);
             return true;
         }
@@ -159,15 +172,8 @@ private:
 
     bool Object(Node& out, int depth) {
         if (depth > maxDepth_) return false;
-        out.kind = Kind::Object;
-        ++p_;
         const std::size_t mark = scratch_.size();
-        SkipSpace();
-        if (p_ != end_ && *p_ == '}') {
-            ++p_;
-            Close(out, mark);
-            return true;
-        }
+        if (OpensEmpty(out, Kind::Object, '}', mark)) return true;
         while (true) {
             if (p_ == end_ || *p_ != '"') return false;
             Node key;
@@ -179,16 +185,9 @@ private:
             Node value;
             if (!Value(value, depth)) return false;
             scratch_.push_back({key.chars, key.count, value});
-            SkipSpace();
-            if (p_ == end_) return false;
-            if (*p_ == ',') {
-                ++p_;
-                SkipSpace();
-                continue;
-            }
-            if (*p_ != '}') return false;
-            ++p_;
-            if (HasDuplicateKey(mark)) return false;
+            const After after = Separator('}');
+            if (after == After::Next) continue;
+            if (after == After::Wrong || HasDuplicateKey(mark)) return false;
             Close(out, mark);
             return true;
         }

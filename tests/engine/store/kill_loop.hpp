@@ -11,6 +11,7 @@
 #include <signal.h>
 
 #include <chrono>
+#include <ctime>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -69,14 +70,16 @@ struct Reported {
 // child has gone and the pipe is empty when `deadline` is nothing.
 inline void ReadReports(int fd, std::string& pending, Reported& reported, std::optional<KillClock::time_point> deadline) {
     for (;;) {
-        int timeout = -1;
+        // To the microsecond: a run's first save may begin within a millisecond of its start.
+        timespec timeout{};
         if (deadline) {
-            const auto left = std::chrono::duration_cast<std::chrono::microseconds>(*deadline - KillClock::now());
+            const auto left = std::chrono::duration_cast<std::chrono::nanoseconds>(*deadline - KillClock::now());
             if (left.count() <= 0) return;
-            timeout = static_cast<int>((left.count() + 999) / 1000);
+            timeout.tv_sec = static_cast<time_t>(left.count() / 1000000000);
+            timeout.tv_nsec = static_cast<long>(left.count() % 1000000000);
         }
         pollfd wait{fd, POLLIN, 0};
-        const int ready = ::poll(&wait, 1, timeout);
+        const int ready = ::ppoll(&wait, 1, deadline ? &timeout : nullptr, nullptr);
         if (ready < 0 && errno == EINTR) continue;
         if (ready == 0) continue;  // the deadline is checked above
         char buffer[4096];
